@@ -1,0 +1,308 @@
+#include "data/DataSet.h"
+
+#include <algorithm>
+
+#include "data/DataSource.h"
+#include "data/DatabaseError.h"
+
+namespace spravka::data {
+
+DataSet::DataSet(std::string name) : name_(std::move(name)) {}
+
+DataSet::~DataSet() {
+    // Controls may outlive the dataset: their sources let go of it and show the closed state.
+    for (DataSource* source : std::vector<DataSource*>(sources_)) source->datasetDestroyed();
+}
+
+void DataSet::open() {
+    if (active()) return;
+    openCursor();
+    try {
+        window_ = readAfter(nullptr, windowSize_);
+    } catch (...) {
+        closeCursor();
+        throw;
+    }
+    current_ = 0;
+    bof_ = true;
+    eof_ = window_.empty();
+    state_ = DataSetState::Browse;
+    notifySources();
+    if (AfterOpen) AfterOpen(*this);
+    if (!window_.empty()) raiseAfterScroll();
+}
+
+void DataSet::close() {
+    if (!active()) return;
+    state_ = DataSetState::Inactive;
+    window_.clear();
+    current_ = 0;
+    bof_ = eof_ = true;
+    closeCursor();
+    notifySources();
+}
+
+bool DataSet::isEmpty() const {
+    return std::none_of(window_.begin(), window_.end(), [](const Record& r) { return !r.blank; });
+}
+
+const Record* DataSet::currentRecord() const { return window_.empty() ? nullptr : &window_[current_]; }
+
+void DataSet::checkActive() const {
+    if (!active()) throw DatabaseError(name_, reason::closedDataset);
+}
+
+void DataSet::checkBrowseMode() {
+    checkActive();
+    if (state_ == DataSetState::Insert) discardBlank();
+}
+
+void DataSet::raiseBeforeScroll() {
+    if (BeforeScroll) BeforeScroll(*this);
+}
+
+void DataSet::raiseAfterScroll() {
+    if (AfterScroll) AfterScroll(*this);
+}
+
+void DataSet::first() {
+    checkBrowseMode();
+    raiseBeforeScroll();
+    try {
+        window_ = readAfter(nullptr, windowSize_);
+        current_ = 0;
+        bof_ = true;
+        eof_ = window_.empty();
+    } catch (...) {
+        notifySources();
+        raiseAfterScroll();
+        throw;
+    }
+    notifySources();
+    raiseAfterScroll();
+}
+
+void DataSet::last() {
+    checkBrowseMode();
+    raiseBeforeScroll();
+    try {
+        landOnLast();
+    } catch (...) {
+        notifySources();
+        raiseAfterScroll();
+        throw;
+    }
+    notifySources();
+    raiseAfterScroll();
+}
+
+void DataSet::landOnLast() {
+    std::vector<Record> records = readBefore(nullptr, windowSize_);
+    std::reverse(records.begin(), records.end());
+    window_ = std::move(records);
+    current_ = window_.empty() ? 0 : int(window_.size()) - 1;
+    eof_ = true;
+    bof_ = window_.empty();
+}
+
+int DataSet::moveBy(int distance) {
+    checkBrowseMode();
+    if (distance == 0 || (distance > 0 && eof_) || (distance < 0 && bof_)) return 0;
+    raiseBeforeScroll();
+    bof_ = eof_ = false;
+    int moved = 0;
+    try {
+        for (; distance > 0; --distance, ++moved) {
+            if (current_ < int(window_.size()) - 1) {
+                ++current_;
+                continue;
+            }
+            std::vector<Record> next = readAfter(&window_.back(), 1);
+            if (next.empty()) {
+                eof_ = true;
+                break;
+            }
+            window_.push_back(std::move(next.front()));
+            if (int(window_.size()) > windowSize_) window_.erase(window_.begin());
+            current_ = int(window_.size()) - 1;
+        }
+        for (; distance < 0; ++distance, ++moved) {
+            if (current_ > 0) {
+                --current_;
+                continue;
+            }
+            std::vector<Record> prior = readBefore(&window_.front(), 1);
+            if (prior.empty()) {
+                bof_ = true;
+                break;
+            }
+            window_.insert(window_.begin(), std::move(prior.front()));
+            if (int(window_.size()) > windowSize_) window_.pop_back();
+            current_ = 0;
+        }
+    } catch (...) {
+        notifySources();
+        raiseAfterScroll();
+        throw;
+    }
+    notifySources();
+    raiseAfterScroll();
+    return moved;
+}
+
+void DataSet::fill(Record record, int before) {
+    before = std::clamp(before, 0, windowSize_ - 1);
+    std::vector<Record> above = readBefore(&record, before);
+    std::vector<Record> below = readAfter(&record, windowSize_ - 1 - int(above.size()));
+    int room = windowSize_ - 1 - int(above.size()) - int(below.size());
+    if (room > 0) {
+        std::vector<Record> more = readBefore(above.empty() ? &record : &above.back(), room);
+        above.insert(above.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    }
+    std::vector<Record> window;
+    window.reserve(windowSize_);
+    window.insert(window.end(), std::make_move_iterator(above.rbegin()), std::make_move_iterator(above.rend()));
+    current_ = int(window.size());
+    window.push_back(std::move(record));
+    window.insert(window.end(), std::make_move_iterator(below.begin()), std::make_move_iterator(below.end()));
+    window_ = std::move(window);
+}
+
+void DataSet::land(std::optional<Record> record, int before) {
+    if (!record) {
+        window_.clear();
+        current_ = 0;
+        bof_ = eof_ = true;
+        return;
+    }
+    fill(std::move(*record), before);
+    bof_ = eof_ = false;
+}
+
+void DataSet::placeCurrentAt(int place) {
+    checkActive();
+    refill(place);
+    notifySources();
+}
+
+void DataSet::refill(int place) {
+    // A started record keeps its place until it is settled.
+    if (window_.empty() || state_ == DataSetState::Insert) return;
+    fill(window_[current_], place);
+}
+
+const Field* DataSet::findField(std::string_view fieldName) const {
+    for (const Field& field : fields_)
+        if (sameName(field.fieldName, fieldName)) return &field;
+    return nullptr;
+}
+
+const Field& DataSet::fieldByName(std::string_view fieldName) const {
+    if (const Field* field = findField(fieldName)) return *field;
+    throw DatabaseError(name_, reason::fieldNotFound(std::string(fieldName)));
+}
+
+Record DataSet::blankRecord() const {
+    Record blank;
+    blank.values.assign(fields_.size(), AnsiString());
+    blank.blank = true;
+    return blank;
+}
+
+void DataSet::insert() {
+    checkBrowseMode();
+    if (!canModify()) throw DatabaseError(name_, reason::readOnlyDataset);
+    window_.insert(window_.begin() + current_, blankRecord());
+    if (int(window_.size()) > windowSize_) window_.pop_back();
+    state_ = DataSetState::Insert;
+    notifySources();
+}
+
+void DataSet::append() {
+    checkBrowseMode();
+    if (!canModify()) throw DatabaseError(name_, reason::readOnlyDataset);
+    std::vector<Record> records = readBefore(nullptr, windowSize_ - 1);
+    std::reverse(records.begin(), records.end());
+    records.push_back(blankRecord());
+    window_ = std::move(records);
+    current_ = int(window_.size()) - 1;
+    bof_ = window_.size() == 1;
+    eof_ = true;
+    state_ = DataSetState::Insert;
+    notifySources();
+}
+
+void DataSet::cancel() {
+    if (state_ != DataSetState::Insert) return;
+    discardBlank();
+    notifySources();
+}
+
+void DataSet::discardBlank() {
+    state_ = DataSetState::Browse;
+    int place = current_;
+    window_.erase(window_.begin() + current_);
+    if (window_.empty()) {
+        current_ = 0;
+        return;
+    }
+    current_ = std::min(place, int(window_.size()) - 1);
+    fill(window_[current_], current_);
+}
+
+void DataSet::deleteRecord() {
+    checkActive();
+    if (state_ == DataSetState::Insert) {
+        cancel();
+        return;
+    }
+    if (isEmpty()) throw DatabaseError(name_, reason::emptyDataset);
+    if (!canModify()) throw DatabaseError(name_, reason::readOnlyDataset);
+    Record gone = window_[current_];
+    int place = current_;
+    deleteStored(gone);
+    std::vector<Record> after = readAfter(&gone, 1);
+    if (!after.empty()) {
+        land(std::move(after.front()), place);
+    } else {
+        std::vector<Record> before = readBefore(&gone, 1);
+        if (before.empty()) {
+            land(std::nullopt, 0);
+        } else {
+            land(std::move(before.front()), place);
+            eof_ = true;
+        }
+    }
+    notifySources();
+}
+
+void DataSet::deleteStored(const Record&) { throw DatabaseError(name_, reason::readOnlyDataset); }
+
+void DataSet::notifySources() {
+    for (DataSource* source : std::vector<DataSource*>(sources_)) source->notifyLinks();
+}
+
+void DataSet::addSource(DataSource* source) {
+    if (std::find(sources_.begin(), sources_.end(), source) == sources_.end()) sources_.push_back(source);
+    updateWindowSize();
+}
+
+void DataSet::removeSource(DataSource* source) {
+    sources_.erase(std::remove(sources_.begin(), sources_.end(), source), sources_.end());
+    updateWindowSize();
+}
+
+void DataSet::updateWindowSize() {
+    int size = 1;
+    for (DataSource* source : sources_) size = std::max(size, source->recordWindowNeed());
+    windowSize_ = size;
+    // A smaller window keeps the current record and drops the others.
+    if (int(window_.size()) > windowSize_) {
+        Record keep = std::move(window_[current_]);
+        window_.clear();
+        window_.push_back(std::move(keep));
+        current_ = 0;
+    }
+}
+
+}  // namespace spravka::data

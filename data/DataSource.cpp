@@ -1,0 +1,53 @@
+#include "data/DataSource.h"
+
+#include <algorithm>
+
+#include "data/DataLink.h"
+#include "data/DataSet.h"
+
+namespace spravka::data {
+
+DataSource::~DataSource() {
+    if (dataSet_) dataSet_->removeSource(this);
+}
+
+void DataSource::setDataSet(DataSet* dataSet) {
+    if (dataSet_) dataSet_->removeSource(this);
+    dataSet_ = nullptr;
+    notifyLinks();
+    if (!dataSet) return;
+    dataSet_ = dataSet;
+    dataSet->addSource(this);
+    if (dataSet->active()) {
+        dataSet->refill(0);
+        for (DataLink* link : std::vector<DataLink*>(links_)) link->bindFields();
+    }
+    notifyLinks();
+}
+
+void DataSource::addLink(DataLink* link) {
+    if (std::find(links_.begin(), links_.end(), link) == links_.end()) links_.push_back(link);
+    if (dataSet_) dataSet_->updateWindowSize();
+}
+
+void DataSource::removeLink(DataLink* link) {
+    links_.erase(std::remove(links_.begin(), links_.end(), link), links_.end());
+    if (dataSet_) dataSet_->updateWindowSize();
+}
+
+int DataSource::recordWindowNeed() const {
+    int need = 1;
+    for (const DataLink* link : links_) need = std::max(need, link->recordWindowNeed());
+    return need;
+}
+
+void DataSource::notifyLinks() {
+    for (DataLink* link : std::vector<DataLink*>(links_)) link->dataChanged();
+}
+
+void DataSource::datasetDestroyed() {
+    dataSet_ = nullptr;
+    notifyLinks();
+}
+
+}  // namespace spravka::data

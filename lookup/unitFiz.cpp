@@ -1,0 +1,1 @@
+// the lookup window module
