@@ -1,0 +1,113 @@
+#include "data/Connection.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "data/DatabaseError.h"
+#include "data/Field.h"
+#include "data/LikeSqlFunction.h"
+#include "data/SqlIdentifier.h"
+#include "data/SqliteStatement.h"
+
+namespace spravka::data {
+
+namespace {
+
+std::string uriPath(const std::string& path) {
+    std::string out;
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* hex = "0123456789ABCDEF";
+            out += '%';
+            out += hex[(unsigned char)c >> 4];
+            out += hex[(unsigned char)c & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::shared_ptr<Connection> Connection::forDirectory(const std::string& directory) {
+    static std::map<std::string, std::shared_ptr<Connection>> connections;
+    std::string key = upperName(directory);
+    auto found = connections.find(key);
+    if (found != connections.end()) return found->second;
+    std::shared_ptr<Connection> connection(new Connection(directory));
+    connections.emplace(key, connection);
+    return connection;
+}
+
+Connection::Connection(std::string directory) : directory_(std::move(directory)) {
+    int rc = sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string text = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw EngineError("", text, rc, rc);
+    }
+    sqlite3_busy_timeout(db_, busyTimeoutMilliseconds);
+    sqlite3_extended_result_codes(db_, 1);
+    registerLikeFunction(db_);
+}
+
+Connection::~Connection() { sqlite3_close_v2(db_); }
+
+std::string Connection::pathOf(const std::string& fileName) const {
+    if (directory_.empty()) return fileName;
+    return directory_ + "/" + fileName;
+}
+
+std::string Connection::attach(const std::string& component, const std::string& fileName) {
+    std::string schema = std::filesystem::path(fileName).stem().string();
+    Attachment& attachment = attachments_[upperName(schema)];
+    if (attachment.users > 0) {
+        ++attachment.users;
+        return schema;
+    }
+    std::string path = pathOf(fileName);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        attachments_.erase(upperName(schema));
+        throw EngineError(component, "unable to open database file: " + path, SQLITE_CANTOPEN, SQLITE_CANTOPEN);
+    }
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    bool writable = access(path.c_str(), W_OK) == 0 && access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+    std::string uri = "file:" + uriPath(path) + (writable ? "?mode=rw" : "?mode=ro");
+    try {
+        SqliteStatement statement(db_, component, "ATTACH ? AS " + sqlIdentifier(schema));
+        statement.bindText(1, uri);
+        statement.run();
+    } catch (const EngineError& e) {
+        attachments_.erase(upperName(schema));
+        // The engine names the URI; the user knows the file by its path.
+        std::string text = sqlite3_errmsg(db_);
+        if (text.find("unable to open database") != std::string::npos) text = "unable to open database file: " + path;
+        throw EngineError(component, text, e.code(), e.extendedCode());
+    }
+    attachment.users = 1;
+    attachment.readOnly = !writable;
+    return schema;
+}
+
+void Connection::detach(const std::string& schema) {
+    auto found = attachments_.find(upperName(schema));
+    if (found == attachments_.end() || --found->second.users > 0) return;
+    attachments_.erase(found);
+    sqlite3_exec(db_, ("DETACH " + sqlIdentifier(schema)).c_str(), nullptr, nullptr, nullptr);
+}
+
+bool Connection::isReadOnly(const std::string& schema) const {
+    auto found = attachments_.find(upperName(schema));
+    return found != attachments_.end() && found->second.readOnly;
+}
+
+bool Connection::isAttached(const std::string& schema) const {
+    return attachments_.count(upperName(schema)) > 0;
+}
+
+}  // namespace spravka::data

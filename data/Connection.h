@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+struct sqlite3;
+
+namespace spravka::data {
+
+// The engine's connection to one database directory, shared by every table and query of that directory for the
+// whole run. Table files are attached to it under their stem, so SQL names the table "ABON" for "abon.adt".
+class Connection {
+public:
+    // The connection for a directory, found by the directory's text without regard to letter case and made at its
+    // first use. A failure to connect throws the engine's error without a component name.
+    static std::shared_ptr<Connection> forDirectory(const std::string& directory);
+
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    sqlite3* handle() const { return db_; }
+    const std::string& directory() const { return directory_; }
+
+    // Attaches the table file `fileName` of the directory (counted: each attach needs one detach). The file is
+    // opened shared and writable, or read-only when it or its folder cannot be written; it is never created.
+    // Returns the schema name.
+    std::string attach(const std::string& component, const std::string& fileName);
+    void detach(const std::string& schema);
+    bool isReadOnly(const std::string& schema) const;
+    bool isAttached(const std::string& schema) const;
+
+    std::string pathOf(const std::string& fileName) const;
+
+private:
+    explicit Connection(std::string directory);
+
+    struct Attachment {
+        int users = 0;
+        bool readOnly = false;
+    };
+
+    std::string directory_;
+    sqlite3* db_ = nullptr;
+    std::map<std::string, Attachment> attachments_;  // by upper-case schema name
+};
+
+// How long a statement waits for another process's lock before it fails as busy.
+inline constexpr int busyTimeoutMilliseconds = 5000;
+
+}  // namespace spravka::data

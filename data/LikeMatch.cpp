@@ -1,0 +1,92 @@
+#include "data/LikeMatch.h"
+
+namespace spravka::data {
+
+namespace {
+
+constexpr char32_t replacement = 0xFFFD;
+
+// Decodes one UTF-8 sequence at `i`, advancing it; anything malformed counts as one replacement character.
+char32_t decode(std::string_view s, std::size_t& i) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char lead = byte(i);
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
+    int length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
+    if (length == 0 || i + std::size_t(length) > s.size()) {
+        ++i;
+        return replacement;
+    }
+    char32_t cp = lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+        unsigned char next = byte(i + std::size_t(k));
+        if ((next & 0xC0) != 0x80) {
+            ++i;
+            return replacement;
+        }
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
+    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return replacement;
+    }
+    i += std::size_t(length);
+    return cp;
+}
+
+}  // namespace
+
+char32_t foldCase(char32_t c) {
+    if (c < 0x80) return c >= 'A' && c <= 'Z' ? c + 0x20 : c;
+    if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+    if (c == 0x490) return 0x491;
+    return c;
+}
+
+std::u32string foldedCodePoints(std::string_view utf8) {
+    std::u32string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) out.push_back(foldCase(decode(utf8, i)));
+    return out;
+}
+
+bool likeMatches(std::u32string_view pattern, std::string_view utf8Text, char32_t escape) {
+    // Values are short (at most a few hundred characters), so one reused buffer serves every row.
+    thread_local std::u32string text;
+    text.clear();
+    for (std::size_t i = 0; i < utf8Text.size();) text.push_back(foldCase(decode(utf8Text, i)));
+
+    constexpr std::size_t none = std::u32string_view::npos;
+    std::size_t p = 0, t = 0, starP = none, starT = 0;
+    while (t < text.size()) {
+        if (p < pattern.size()) {
+            char32_t c = pattern[p];
+            if (c == U'%') {
+                starP = ++p;
+                starT = t;
+                continue;
+            }
+            bool literal = escape != 0 && c == escape;
+            if (literal) {
+                if (p + 1 >= pattern.size()) return false;
+                c = pattern[p + 1];
+            }
+            if ((!literal && c == U'_') || c == text[t]) {
+                p += literal ? 2 : 1;
+                ++t;
+                continue;
+            }
+        }
+        if (starP == none) return false;
+        p = starP;
+        t = ++starT;
+    }
+    while (p < pattern.size() && pattern[p] == U'%') ++p;
+    return p == pattern.size();
+}
+
+}  // namespace spravka::data

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace spravka::data {
+
+// The engine's LIKE: "%" matches any run of characters and "_" any one character; letters compare without regard
+// to case, Cyrillic (Ё and ё included) as well as Latin, since users type names in either case.
+char32_t foldCase(char32_t codePoint);
+// The code points of UTF-8 text, case-folded; an invalid sequence becomes U+FFFD.
+std::u32string foldedCodePoints(std::string_view utf8);
+// `pattern` as foldedCodePoints gives it; `escape` 0 for none.
+bool likeMatches(std::u32string_view pattern, std::string_view utf8Text, char32_t escape = 0);
+
+}  // namespace spravka::data

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "data/DataSource.h"
+#include "data/DatabaseError.h"
+#include "support/MemoryDataSet.h"
+#include "support/RecordingLink.h"
+
+using spravka::data::DataSource;
+using spravka::test::MemoryDataSet;
+using spravka::test::RecordingLink;
+
+namespace {
+
+std::vector<std::vector<std::string>> rows(int count) {
+    std::vector<std::vector<std::string>> out;
+    for (int i = 1; i <= count; ++i) out.push_back({"r" + std::to_string(i)});
+    return out;
+}
+
+// The window as the list would show it, the current record in brackets: "r1 [r2] r3".
+std::string shown(const MemoryDataSet& dataset) {
+    std::string out;
+    for (int i = 0; i < int(dataset.window().size()); ++i) {
+        const auto& record = dataset.window()[std::size_t(i)];
+        std::string value = record.blank ? "_" : record.values[0];
+        if (!out.empty()) out += ' ';
+        out += i == dataset.current() ? "[" + value + "]" : value;
+    }
+    return out;
+}
+
+struct Listed {
+    std::unique_ptr<MemoryDataSet> dataset;
+    DataSource source;
+    std::unique_ptr<RecordingLink> list;
+    std::string events;
+
+    explicit Listed(int count, bool modifiable = false) {
+        dataset = std::make_unique<MemoryDataSet>("qryPhone", std::vector<std::string>{"NTEL"}, rows(count),
+                                                  modifiable);
+        list = std::make_unique<RecordingLink>(source, 3);
+        source.setDataSet(dataset.get());
+        dataset->BeforeScroll = [this](auto&) { events += 'B'; };
+        dataset->AfterScroll = [this](auto&) { events += 'A'; };
+        dataset->open();
+    }
+};
+
+}  // namespace
+
+TEST(RecordWindow, OpensOnTheFirstRecordsWithTheStartMarkSet) {
+    Listed listed(5);
+    EXPECT_EQ(shown(*listed.dataset), "[r1] r2 r3");
+    EXPECT_TRUE(listed.dataset->bof());
+    EXPECT_FALSE(listed.dataset->eof());
+    EXPECT_EQ(listed.events, "A");
+}
+
+TEST(RecordWindow, OpeningAnEmptyResultRaisesNoScrollEventAndSetsBothMarks) {
+    Listed listed(0);
+    EXPECT_EQ(shown(*listed.dataset), "");
+    EXPECT_TRUE(listed.dataset->bof() && listed.dataset->eof());
+    EXPECT_EQ(listed.events, "");
+}
+
+struct Moves {
+    const char* name;
+    int records;
+    std::vector<int> moves;  // 100 first, 200 last, otherwise a move by that many
+    const char* window;
+    bool bof, eof;
+    const char* events;  // after the open
+};
+
+class RecordWindowMoves : public testing::TestWithParam<Moves> {};
+
+TEST_P(RecordWindowMoves, KeepTheWindowMarksAndEvents) {
+    const Moves& c = GetParam();
+    Listed listed(c.records);
+    listed.events.clear();
+    for (int move : c.moves) {
+        if (move == 100) listed.dataset->first();
+        else if (move == 200) listed.dataset->last();
+        else listed.dataset->moveBy(move);
+    }
+    EXPECT_EQ(shown(*listed.dataset), c.window);
+    EXPECT_EQ(listed.dataset->bof(), c.bof);
+    EXPECT_EQ(listed.dataset->eof(), c.eof);
+    EXPECT_EQ(listed.events, c.events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordWindowMoves,
+    testing::Values(Moves{"NextInsideTheWindow", 5, {1}, "r1 [r2] r3", false, false, "BA"},
+                    Moves{"NextScrollsAtTheBottom", 5, {1, 1, 1}, "r2 r3 [r4]", false, false, "BABABA"},
+                    Moves{"PageForwardScrollsWithTheSelection", 6, {3}, "r2 r3 [r4]", false, false, "BA"},
+                    Moves{"PriorScrollsAtTheTop", 6, {200, -1, -1, -1}, "[r3] r4 r5", false, false, "BABABABA"},
+                    Moves{"LastShowsInTheBottomPanel", 5, {200}, "r3 r4 [r5]", false, true, "BA"},
+                    Moves{"LastOfTwoRecords", 2, {200}, "r1 [r2]", false, true, "BA"},
+                    Moves{"NextOnTheLastRecordSetsTheEndMark", 1, {1}, "[r1]", false, true, "BA"},
+                    Moves{"NextAtTheEndMarkMovesNothingAndRaisesNothing", 3, {200, 1}, "r1 r2 [r3]", false, true,
+                          "BA"},
+                    Moves{"PriorAtTheStartMarkRaisesNothing", 3, {-1}, "[r1] r2 r3", true, false, ""},
+                    Moves{"AMoveByZeroRaisesNothing", 3, {0}, "[r1] r2 r3", true, false, ""},
+                    Moves{"FirstOnAnEmptyResultRaisesBoth", 0, {100, 200}, "", true, true, "BABA"},
+                    Moves{"MovesOnAnEmptyResultRaiseNothing", 0, {1, -1}, "", true, true, ""},
+                    Moves{"PastTheEndStopsAtTheLastRecord", 4, {10}, "r2 r3 [r4]", false, true, "BA"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(RecordWindow, RepointingTheSourcePutsTheCurrentRecordAtTheTopWhenTwoFollowIt) {
+    Listed listed(6);
+    listed.dataset->moveBy(3);  // r2 r3 [r4]
+    listed.events.clear();
+    listed.source.setDataSet(listed.dataset.get());
+    EXPECT_EQ(shown(*listed.dataset), "[r4] r5 r6");
+    EXPECT_EQ(listed.events, "");  // nothing moved
+}
+
+TEST(RecordWindow, RepointingNearTheEndFillsFromBefore) {
+    Listed listed(6);
+    listed.dataset->last();
+    listed.dataset->prior();  // r4 [r5] r6
+    listed.source.setDataSet(listed.dataset.get());
+    EXPECT_EQ(shown(*listed.dataset), "r4 [r5] r6");
+}
+
+TEST(RecordWindow, PlacingTheCurrentRecordKeepsItWhereTheDataAllows) {
+    Listed listed(6);
+    listed.dataset->moveBy(1);  // r1 [r2] r3
+    listed.dataset->moveBy(3);  // r3 r4 [r5]
+    listed.dataset->placeCurrentAt(1);
+    EXPECT_EQ(shown(*listed.dataset), "r4 [r5] r6");
+}
+
+TEST(RecordWindow, WithoutLinkedControlsTheWindowIsTheCurrentRecordAlone) {
+    Listed listed(6);
+    listed.dataset->moveBy(4);
+    listed.source.setDataSet(nullptr);
+    EXPECT_EQ(shown(*listed.dataset), "[r5]");
+    listed.source.setDataSet(listed.dataset.get());
+    EXPECT_EQ(shown(*listed.dataset), "r4 [r5] r6");
+}
+
+TEST(RecordWindow, ControlsHearOfEveryChangeAndOnlyWhileAttached) {
+    Listed listed(6);
+    int before = listed.list->changes;
+    listed.dataset->next();
+    EXPECT_EQ(listed.list->changes, before + 1);
+    listed.source.setDataSet(nullptr);
+    int detached = listed.list->changes;
+    listed.dataset->next();
+    EXPECT_EQ(listed.list->changes, detached);
+}
+
+TEST(RecordWindow, TheDatasetMayBeFreedBeforeItsControls) {
+    Listed listed(3);
+    listed.dataset.reset();
+    EXPECT_EQ(listed.source.dataSet(), nullptr);
+}
+
+TEST(RecordWindow, ClosingEmptiesTheWindowAndMovesFailOnTheClosedDataset) {
+    Listed listed(3);
+    listed.dataset->close();
+    EXPECT_EQ(shown(*listed.dataset), "");
+    try {
+        listed.dataset->next();
+        FAIL();
+    } catch (const spravka::data::DatabaseError& e) {
+        EXPECT_STREQ(e.what(), "qryPhone: Cannot perform this operation on a closed dataset");
+    }
+}
+
+TEST(BlankRecord, InsertStartsItAtTheCurrentPlaceAndCancelBringsTheRecordsBack) {
+    Listed listed(5, true);
+    listed.dataset->next();  // r1 [r2] r3
+    listed.dataset->insert();
+    EXPECT_EQ(shown(*listed.dataset), "r1 [_] r2");
+    listed.dataset->cancel();
+    EXPECT_EQ(shown(*listed.dataset), "r1 [r2] r3");
+    EXPECT_EQ(listed.dataset->rows().size(), 5u);
+}
+
+TEST(BlankRecord, AppendStartsItUnderTheLastTwoRecordsWithTheEndMarkSet) {
+    Listed listed(5, true);
+    listed.dataset->append();
+    EXPECT_EQ(shown(*listed.dataset), "r4 r5 [_]");
+    EXPECT_TRUE(listed.dataset->eof());
+    listed.dataset->cancel();
+    EXPECT_EQ(shown(*listed.dataset), "r3 r4 [r5]");
+}
+
+TEST(BlankRecord, AMoveSettlesItFirst) {
+    Listed listed(5, true);
+    listed.dataset->insert();
+    listed.dataset->last();
+    EXPECT_EQ(shown(*listed.dataset), "r3 r4 [r5]");
+    EXPECT_EQ(listed.dataset->state(), spravka::data::DataSetState::Browse);
+}
+
+TEST(BlankRecord, ADatasetThatCannotBeModifiedRefusesIt) {
+    Listed listed(3, false);
+    EXPECT_THROW(listed.dataset->insert(), spravka::data::DatabaseError);
+    EXPECT_EQ(shown(*listed.dataset), "[r1] r2 r3");
+}
+
+struct Deletion {
+    const char* name;
+    int records;
+    int moveBefore;
+    const char* window;
+};
+
+class DeletingRecords : public testing::TestWithParam<Deletion> {};
+
+TEST_P(DeletingRecords, RereadsAroundThePlaceWhereItStood) {
+    const Deletion& c = GetParam();
+    Listed listed(c.records, true);
+    if (c.moveBefore == 200) listed.dataset->last();
+    else listed.dataset->moveBy(c.moveBefore);
+    listed.dataset->deleteRecord();
+    EXPECT_EQ(shown(*listed.dataset), c.window);
+    EXPECT_EQ(int(listed.dataset->rows().size()), c.records - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeletingRecords,
+                         testing::Values(Deletion{"TheFirst", 5, 0, "[r2] r3 r4"},
+                                         Deletion{"InTheMiddlePanel", 5, 1, "r1 [r3] r4"},
+                                         Deletion{"TheLast", 5, 200, "r2 r3 [r4]"},
+                                         Deletion{"TheOnlyOne", 1, 0, ""}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(DeletingRecords, AnEmptyDatasetHasNothingToDelete) {
+    Listed listed(0, true);
+    try {
+        listed.dataset->deleteRecord();
+        FAIL();
+    } catch (const spravka::data::DatabaseError& e) {
+        EXPECT_STREQ(e.what(), "qryPhone: Cannot perform this operation on an empty dataset");
+    }
+}
+
+TEST(DeletingRecords, ABlankRecordIsDiscardedInstead) {
+    Listed listed(3, true);
+    listed.dataset->insert();
+    listed.dataset->deleteRecord();
+    EXPECT_EQ(shown(*listed.dataset), "[r1] r2 r3");
+    EXPECT_EQ(listed.dataset->rows().size(), 3u);
+}
