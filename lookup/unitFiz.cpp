@@ -1,1 +1,8 @@
-// the lookup window module
+#include "lookup/unitFiz.h"
+
+namespace spravka::lookup {
+
+TfrmFiz* frmFiz = nullptr;
+AnsiString addressKey;
+
+}  // namespace spravka::lookup

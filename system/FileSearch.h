@@ -6,7 +6,7 @@
 
 namespace spravka::system {
 
-// The running program's file, as the system knows it.
+// The running program's file, as the system knows it; empty when the system cannot tell.
 std::filesystem::path programFile();
 
 // The system's search for a file by bare name: the program file's directory, the current directory, then each

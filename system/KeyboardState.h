@@ -22,7 +22,8 @@ public:
 // The X display's keyboard (Caps Lock locked = toggle bit, Caps Lock key held = high bit) when there is a display;
 // otherwise a state kept in memory.
 Keyboard& keyboard();
-// Replaces the keyboard (tests); returns the previous one.
+// Replaces the keyboard (tests); returns the previous one, none when keyboard() has not chosen one yet. Handing
+// none back makes keyboard() choose again.
 std::unique_ptr<Keyboard> setKeyboard(std::unique_ptr<Keyboard> replacement);
 
 // A keyboard whose state lives in memory, all keys up and untoggled at first.
