@@ -55,7 +55,9 @@ Connection::Connection(std::string directory) : directory_(std::move(directory))
     registerLikeFunction(db_);
 }
 
-Connection::~Connection() { sqlite3_close_v2(db_); }
+Connection::~Connection() {
+    sqlite3_close_v2(db_);
+}
 
 std::string Connection::pathOf(const std::string& fileName) const {
     if (directory_.empty()) return fileName;

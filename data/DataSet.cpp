@@ -11,7 +11,8 @@ DataSet::DataSet(std::string name) : name_(std::move(name)) {}
 
 DataSet::~DataSet() {
     // Controls may outlive the dataset: their sources let go of it and show the closed state.
-    for (DataSource* source : std::vector<DataSource*>(sources_)) source->datasetDestroyed();
+    for (DataSource* source : std::vector<DataSource*>(sources_))
+        source->datasetDestroyed();
 }
 
 void DataSet::open() {
@@ -46,7 +47,9 @@ bool DataSet::isEmpty() const {
     return std::none_of(window_.begin(), window_.end(), [](const Record& r) { return !r.blank; });
 }
 
-const Record* DataSet::currentRecord() const { return window_.empty() ? nullptr : &window_[current_]; }
+const Record* DataSet::currentRecord() const {
+    return window_.empty() ? nullptr : &window_[current_];
+}
 
 void DataSet::checkActive() const {
     if (!active()) throw DatabaseError(name_, reason::closedDataset);
@@ -65,15 +68,12 @@ void DataSet::raiseAfterScroll() {
     if (AfterScroll) AfterScroll(*this);
 }
 
-void DataSet::first() {
-    checkBrowseMode();
+void DataSet::scroll(const std::function<void()>& move) {
     raiseBeforeScroll();
     try {
-        window_ = readAfter(nullptr, windowSize_);
-        current_ = 0;
-        bof_ = true;
-        eof_ = window_.empty();
+        move();
     } catch (...) {
+        // The controls and the after-scroll handler hear of a failed move too.
         notifySources();
         raiseAfterScroll();
         throw;
@@ -82,18 +82,19 @@ void DataSet::first() {
     raiseAfterScroll();
 }
 
+void DataSet::first() {
+    checkBrowseMode();
+    scroll([this] {
+        window_ = readAfter(nullptr, windowSize_);
+        current_ = 0;
+        bof_ = true;
+        eof_ = window_.empty();
+    });
+}
+
 void DataSet::last() {
     checkBrowseMode();
-    raiseBeforeScroll();
-    try {
-        landOnLast();
-    } catch (...) {
-        notifySources();
-        raiseAfterScroll();
-        throw;
-    }
-    notifySources();
-    raiseAfterScroll();
+    scroll([this] { landOnLast(); });
 }
 
 void DataSet::landOnLast() {
@@ -108,10 +109,9 @@ void DataSet::landOnLast() {
 int DataSet::moveBy(int distance) {
     checkBrowseMode();
     if (distance == 0 || (distance > 0 && eof_) || (distance < 0 && bof_)) return 0;
-    raiseBeforeScroll();
-    bof_ = eof_ = false;
     int moved = 0;
-    try {
+    scroll([&] {
+        bof_ = eof_ = false;
         for (; distance > 0; --distance, ++moved) {
             if (current_ < int(window_.size()) - 1) {
                 ++current_;
@@ -140,13 +140,7 @@ int DataSet::moveBy(int distance) {
             if (int(window_.size()) > windowSize_) window_.pop_back();
             current_ = 0;
         }
-    } catch (...) {
-        notifySources();
-        raiseAfterScroll();
-        throw;
-    }
-    notifySources();
-    raiseAfterScroll();
+    });
     return moved;
 }
 
@@ -177,6 +171,16 @@ void DataSet::land(std::optional<Record> record, int before) {
     }
     fill(std::move(*record), before);
     bof_ = eof_ = false;
+}
+
+void DataSet::markEnds() {
+    const Record* record = currentRecord();
+    if (!record) {
+        bof_ = eof_ = true;
+        return;
+    }
+    bof_ = current_ == 0 && readBefore(record, 1).empty();
+    eof_ = current_ == int(window_.size()) - 1 && readAfter(record, 1).empty();
 }
 
 void DataSet::placeCurrentAt(int place) {
@@ -276,10 +280,13 @@ void DataSet::deleteRecord() {
     notifySources();
 }
 
-void DataSet::deleteStored(const Record&) { throw DatabaseError(name_, reason::readOnlyDataset); }
+void DataSet::deleteStored(const Record&) {
+    throw DatabaseError(name_, reason::readOnlyDataset);
+}
 
 void DataSet::notifySources() {
-    for (DataSource* source : std::vector<DataSource*>(sources_)) source->notifyLinks();
+    for (DataSource* source : std::vector<DataSource*>(sources_))
+        source->notifyLinks();
 }
 
 void DataSet::addSource(DataSource* source) {
@@ -294,7 +301,8 @@ void DataSet::removeSource(DataSource* source) {
 
 void DataSet::updateWindowSize() {
     int size = 1;
-    for (DataSource* source : sources_) size = std::max(size, source->recordWindowNeed());
+    for (DataSource* source : sources_)
+        size = std::max(size, source->recordWindowNeed());
     windowSize_ = size;
     // A smaller window keeps the current record and drops the others.
     if (int(window_.size()) > windowSize_) {

@@ -88,9 +88,12 @@ protected:
     void land(std::optional<Record> record, int before);
     // Fills the window from the last record backwards, the last record current and the at-end mark set.
     void landOnLast();
+    // Sets each mark exactly: whether a record comes before, and after, the current one.
+    void markEnds();
     void notifySources();
-    void raiseBeforeScroll();
-    void raiseAfterScroll();
+    // A move of the current record: before-scroll, the move, then the controls and after-scroll, also when the
+    // move fails.
+    void scroll(const std::function<void()>& move);
 
     std::vector<Field> fields_;
 
@@ -103,6 +106,8 @@ private:
     void fill(Record record, int before);
     Record blankRecord() const;
     void discardBlank();
+    void raiseBeforeScroll();
+    void raiseAfterScroll();
 
     std::string name_;
     DataSetState state_ = DataSetState::Inactive;

@@ -1,6 +1,7 @@
 #include "data/DataSource.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "data/DataLink.h"
 #include "data/DataSet.h"
@@ -18,11 +19,20 @@ void DataSource::setDataSet(DataSet* dataSet) {
     if (!dataSet) return;
     dataSet_ = dataSet;
     dataSet->addSource(this);
+    // Every control attaches even when one of them lacks its field; the first such error is reported after.
+    std::exception_ptr firstError;
     if (dataSet->active()) {
         dataSet->refill(0);
-        for (DataLink* link : std::vector<DataLink*>(links_)) link->bindFields();
+        for (DataLink* link : std::vector<DataLink*>(links_)) {
+            try {
+                link->bindFields();
+            } catch (...) {
+                if (!firstError) firstError = std::current_exception();
+            }
+        }
     }
     notifyLinks();
+    if (firstError) std::rethrow_exception(firstError);
 }
 
 void DataSource::addLink(DataLink* link) {
@@ -37,12 +47,14 @@ void DataSource::removeLink(DataLink* link) {
 
 int DataSource::recordWindowNeed() const {
     int need = 1;
-    for (const DataLink* link : links_) need = std::max(need, link->recordWindowNeed());
+    for (const DataLink* link : links_)
+        need = std::max(need, link->recordWindowNeed());
     return need;
 }
 
 void DataSource::notifyLinks() {
-    for (DataLink* link : std::vector<DataLink*>(links_)) link->dataChanged();
+    for (DataLink* link : std::vector<DataLink*>(links_))
+        link->dataChanged();
 }
 
 void DataSource::datasetDestroyed() {

@@ -63,7 +63,9 @@ std::string aliasValue(const std::filesystem::path& aliasFile, const std::string
     return lookup.value.value_or("");
 }
 
-DatabaseLocation resolveDatabaseName(const std::string& name) { return resolveDatabaseName(name, aliasFilePath()); }
+DatabaseLocation resolveDatabaseName(const std::string& name) {
+    return resolveDatabaseName(name, aliasFilePath());
+}
 
 DatabaseLocation resolveDatabaseName(const std::string& name, const std::optional<std::filesystem::path>& aliasFile) {
     DatabaseLocation location;

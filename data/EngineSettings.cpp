@@ -9,8 +9,17 @@ int instances = 0;
 
 bool isDatePart(char c) {
     switch (c) {
-        case 'C': case 'c': case 'Y': case 'y': case 'M': case 'm': case 'D': case 'd': return true;
-        default: return false;
+        case 'C':
+        case 'c':
+        case 'Y':
+        case 'y':
+        case 'M':
+        case 'm':
+        case 'D':
+        case 'd':
+            return true;
+        default:
+            return false;
     }
 }
 }  // namespace
@@ -25,13 +34,16 @@ EngineSettings::EngineSettings() {
     ++instances;
 }
 
-EngineSettings::~EngineSettings() { --instances; }
+EngineSettings::~EngineSettings() {
+    --instances;
+}
 
 void EngineSettings::setDateFormat(const std::string& format) {
     dateFormat_ = format.substr(0, 11);
     if (!dateSwitch_) return;
     std::string shortFormat;
-    for (char c : format) shortFormat += (c == 'C' || c == 'c' || c == 'Y' || c == 'y') ? 'y' : c;
+    for (char c : format)
+        shortFormat += (c == 'C' || c == 'c' || c == 'Y' || c == 'y') ? 'y' : c;
     applicationDateFormatting().shortDateFormat = shortFormat;
     for (char c : format)
         if (!isDatePart(c)) {

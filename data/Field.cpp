@@ -5,18 +5,27 @@
 namespace spravka::data {
 
 namespace {
-char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+char asciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
 }  // namespace
 
 const char* fieldTypeName(FieldType type) {
     switch (type) {
-        case FieldType::String: return "String";
-        case FieldType::Memo: return "Memo";
-        case FieldType::Integer: return "Integer";
-        case FieldType::Float: return "Float";
-        case FieldType::Blob: return "Blob";
-        case FieldType::Date: return "Date";
-        case FieldType::Unknown: break;
+        case FieldType::String:
+            return "String";
+        case FieldType::Memo:
+            return "Memo";
+        case FieldType::Integer:
+            return "Integer";
+        case FieldType::Float:
+            return "Float";
+        case FieldType::Blob:
+            return "Blob";
+        case FieldType::Date:
+            return "Date";
+        case FieldType::Unknown:
+            break;
     }
     return "Unknown";
 }

@@ -50,7 +50,8 @@ char32_t foldCase(char32_t c) {
 std::u32string foldedCodePoints(std::string_view utf8) {
     std::u32string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) out.push_back(foldCase(decode(utf8, i)));
+    for (std::size_t i = 0; i < utf8.size();)
+        out.push_back(foldCase(decode(utf8, i)));
     return out;
 }
 
@@ -58,7 +59,8 @@ bool likeMatches(std::u32string_view pattern, std::string_view utf8Text, char32_
     // Values are short (at most a few hundred characters), so one reused buffer serves every row.
     thread_local std::u32string text;
     text.clear();
-    for (std::size_t i = 0; i < utf8Text.size();) text.push_back(foldCase(decode(utf8Text, i)));
+    for (std::size_t i = 0; i < utf8Text.size();)
+        text.push_back(foldCase(decode(utf8Text, i)));
 
     constexpr std::size_t none = std::u32string_view::npos;
     std::size_t p = 0, t = 0, starP = none, starT = 0;
@@ -85,7 +87,8 @@ bool likeMatches(std::u32string_view pattern, std::string_view utf8Text, char32_
         p = starP;
         t = ++starT;
     }
-    while (p < pattern.size() && pattern[p] == U'%') ++p;
+    while (p < pattern.size() && pattern[p] == U'%')
+        ++p;
     return p == pattern.size();
 }
 

@@ -26,8 +26,7 @@ std::optional<std::string> tableFileFor(const std::string& directory, const std:
     if (error) return std::nullopt;
     for (const auto& entry : entries) {
         std::filesystem::path file = entry.path().filename();
-        if (sameName(file.extension().string(), ".adt") && sameName(file.stem().string(), table))
-            return file.string();
+        if (sameName(file.extension().string(), ".adt") && sameName(file.stem().string(), table)) return file.string();
     }
     return std::nullopt;
 }
@@ -52,10 +51,12 @@ std::vector<std::string> parameterNames(const AnsiString& sql) {
             quote = c;
         } else if (c == ':' && i + 1 < sql.size() && isNameCharacter(sql[i + 1])) {
             std::size_t end = i + 1;
-            while (end < sql.size() && isNameCharacter(sql[end])) ++end;
+            while (end < sql.size() && isNameCharacter(sql[end]))
+                ++end;
             std::string name = sql.substr(i + 1, end - i - 1);
             bool known = false;
-            for (const std::string& other : names) known = known || sameName(other, name);
+            for (const std::string& other : names)
+                known = known || sameName(other, name);
             if (!known) names.push_back(name);
             i = end - 1;
         }
@@ -65,7 +66,9 @@ std::vector<std::string> parameterNames(const AnsiString& sql) {
 
 Query::Query(std::string name) : DataSet(std::move(name)) {}
 
-Query::~Query() { close(); }
+Query::~Query() {
+    close();
+}
 
 void Query::setDatabaseName(const std::string& databaseName) {
     DatabaseLocation location = resolveDatabaseName(databaseName);
@@ -87,13 +90,15 @@ void Query::addSql(const AnsiString& line) {
 
 AnsiString Query::sqlText() const {
     AnsiString text;
-    for (const AnsiString& line : sql_) text += line + "\r\n";
+    for (const AnsiString& line : sql_)
+        text += line + "\r\n";
     return text;
 }
 
 void Query::deriveParams() {
     std::vector<QueryParam> params;
-    for (std::string& name : parameterNames(sqlText())) params.push_back({std::move(name), AnsiString()});
+    for (std::string& name : parameterNames(sqlText()))
+        params.push_back({std::move(name), AnsiString()});
     params_ = std::move(params);
 }
 
@@ -108,7 +113,8 @@ void Query::openCursor() {
     std::shared_ptr<Connection> connection = Connection::forDirectory(location_.directory);
     std::vector<std::string> attached;
     auto detachAll = [&] {
-        for (const std::string& schema : attached) connection->detach(schema);
+        for (const std::string& schema : attached)
+            connection->detach(schema);
     };
     try {
         std::string sql = system::utf8FromAnsi(sqlText());
@@ -171,7 +177,9 @@ void Query::openCursor() {
     detachAll();
 }
 
-void Query::closeCursor() { result_.reset(); }
+void Query::closeCursor() {
+    result_.reset();
+}
 
 Record Query::recordAt(std::size_t row) const {
     Record record;
@@ -185,14 +193,16 @@ Record Query::recordAt(std::size_t row) const {
 std::vector<Record> Query::readAfter(const Record* from, int count) {
     std::vector<Record> records;
     std::size_t row = from ? std::size_t(from->id + 1) : 0;
-    for (; row < result_->rows() && int(records.size()) < count; ++row) records.push_back(recordAt(row));
+    for (; row < result_->rows() && int(records.size()) < count; ++row)
+        records.push_back(recordAt(row));
     return records;
 }
 
 std::vector<Record> Query::readBefore(const Record* from, int count) {
     std::vector<Record> records;
     std::size_t row = from ? std::size_t(from->id) : result_->rows();
-    while (row > 0 && int(records.size()) < count) records.push_back(recordAt(--row));
+    while (row > 0 && int(records.size()) < count)
+        records.push_back(recordAt(--row));
     return records;
 }
 

@@ -22,7 +22,9 @@ SqliteStatement::SqliteStatement(sqlite3* db, const std::string& component, cons
     }
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(statement_);
+}
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
     : db_(other.db_), statement_(std::exchange(other.statement_, nullptr)), component_(std::move(other.component_)) {}
@@ -39,9 +41,15 @@ SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept {
 
 void SqliteStatement::bind(int index, const SqlValue& value) {
     switch (value.type) {
-        case SqlValue::Type::Null: sqlite3_bind_null(statement_, index); break;
-        case SqlValue::Type::Integer: sqlite3_bind_int64(statement_, index, value.integer); break;
-        case SqlValue::Type::Real: sqlite3_bind_double(statement_, index, value.real); break;
+        case SqlValue::Type::Null:
+            sqlite3_bind_null(statement_, index);
+            break;
+        case SqlValue::Type::Integer:
+            sqlite3_bind_int64(statement_, index, value.integer);
+            break;
+        case SqlValue::Type::Real:
+            sqlite3_bind_double(statement_, index, value.real);
+            break;
         case SqlValue::Type::Text:
             sqlite3_bind_text(statement_, index, value.bytes.data(), int(value.bytes.size()), SQLITE_TRANSIENT);
             break;
@@ -55,7 +63,9 @@ void SqliteStatement::bindText(int index, std::string_view utf8) {
     sqlite3_bind_text(statement_, index, utf8.data(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
-void SqliteStatement::bindInt(int index, std::int64_t value) { sqlite3_bind_int64(statement_, index, value); }
+void SqliteStatement::bindInt(int index, std::int64_t value) {
+    sqlite3_bind_int64(statement_, index, value);
+}
 
 bool SqliteStatement::step() {
     int rc = sqlite3_step(statement_);
@@ -78,7 +88,9 @@ void SqliteStatement::run() {
     }
 }
 
-int SqliteStatement::columnCount() const { return sqlite3_column_count(statement_); }
+int SqliteStatement::columnCount() const {
+    return sqlite3_column_count(statement_);
+}
 
 SqlValue SqliteStatement::value(int column) const {
     SqlValue value;
@@ -101,7 +113,8 @@ SqlValue SqliteStatement::value(int column) const {
             value.bytes.assign(bytes ? bytes : "", std::size_t(sqlite3_column_bytes(statement_, column)));
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return value;
 }

@@ -17,12 +17,16 @@ namespace {
 const char* const noActiveIndex = "An index must be active to perform this operation. Set the IndexName property.";
 const char* const tooManyValues = "Too many values given for current index";
 
-std::string noSuchIndex(const std::string& indexName) { return "no such index: " + indexName; }
+std::string noSuchIndex(const std::string& indexName) {
+    return "no such index: " + indexName;
+}
 }  // namespace
 
 Table::Table(std::string name) : DataSet(std::move(name)) {}
 
-Table::~Table() { close(); }
+Table::~Table() {
+    close();
+}
 
 void Table::setDatabaseName(const std::string& databaseName) {
     databaseName_ = databaseName;
@@ -142,7 +146,8 @@ std::unique_ptr<TableOrder> Table::orderFor(const std::string& indexName) const 
     if (keys.empty()) throw EngineError(name(), noSuchIndex(indexName), SQLITE_ERROR, SQLITE_ERROR);
 
     std::vector<ReadColumn> read;
-    for (std::size_t i = 0; i < fields_.size(); ++i) read.push_back({columnOfField_[i], fields_[i].size});
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        read.push_back({columnOfField_[i], fields_[i].size});
     std::string tableName = std::filesystem::path(tableName_).stem().string();
     return std::make_unique<TableOrder>(connection_->handle(), name(), schema_, tableName, def->name, std::move(keys),
                                         std::move(read));
@@ -164,6 +169,8 @@ void Table::setIndexName(const std::string& indexName) {
     order_ = std::move(order);
     indexName_ = indexName;
     land(std::move(current), this->current());
+    // The order changed under the current record: whether it is now first or last is known only by looking.
+    markEnds();
     notifySources();
 }
 
@@ -175,7 +182,9 @@ std::vector<Record> Table::readBefore(const Record* from, int count) {
     return from ? order_->before(*from, count) : order_->last(count);
 }
 
-std::optional<Record> Table::reread(const Record& record) { return order_->byRowid(record.id); }
+std::optional<Record> Table::reread(const Record& record) {
+    return order_->byRowid(record.id);
+}
 
 void Table::deleteStored(const Record& record) {
     sqlite3* db = connection_->handle();
@@ -183,8 +192,8 @@ void Table::deleteStored(const Record& record) {
     SqliteStatement begin(db, name(), "BEGIN IMMEDIATE");
     begin.run();
     try {
-        SqliteStatement remove(db, name(), "DELETE FROM " + sqlIdentifier(schema_) + "." + sqlIdentifier(tableName) +
-                                               " WHERE rowid = ?1");
+        SqliteStatement remove(
+            db, name(), "DELETE FROM " + sqlIdentifier(schema_) + "." + sqlIdentifier(tableName) + " WHERE rowid = ?1");
         remove.bindInt(1, record.id);
         remove.run();
         SqliteStatement(db, name(), "COMMIT").run();
@@ -212,38 +221,37 @@ std::string Table::searchValue(const std::vector<AnsiString>& values) const {
 void Table::seekNearest(const std::vector<AnsiString>& values) {
     checkBrowseMode();
     std::string value = searchValue(values);
-    raiseBeforeScroll();
-    std::optional<Record> found = order_->nearest(value);
-    if (!found) {
-        std::vector<Record> last = order_->last(1);
-        if (!last.empty()) found = std::move(last.front());
-    }
-    land(std::move(found), (windowSize() - 1) / 2);
-    notifySources();
-    raiseAfterScroll();
+    scroll([&] {
+        std::optional<Record> found = order_->nearest(value);
+        if (!found) {
+            std::vector<Record> last = order_->last(1);
+            if (!last.empty()) found = std::move(last.front());
+        }
+        land(std::move(found), (windowSize() - 1) / 2);
+    });
 }
 
 bool Table::seekExact(const std::vector<AnsiString>& values) {
     checkBrowseMode();
     std::string value = searchValue(values);
-    raiseBeforeScroll();
-    std::optional<Record> found = order_->exact(value);
-    bool isFound = found.has_value();
-    if (isFound) {
-        land(std::move(found), (windowSize() - 1) / 2);
-    } else if (const Record* remembered = currentRecord()) {
-        // Back to the record it was on; when that one is gone, to the last record.
-        std::optional<Record> back = order_->byRowid(remembered->id);
-        int place = current();
-        if (!back) {
-            std::vector<Record> last = order_->last(1);
-            if (!last.empty()) back = std::move(last.front());
-            place = windowSize() - 1;
+    bool isFound = false;
+    scroll([&] {
+        std::optional<Record> found = order_->exact(value);
+        isFound = found.has_value();
+        if (isFound) {
+            land(std::move(found), (windowSize() - 1) / 2);
+        } else if (const Record* remembered = currentRecord()) {
+            // Back to the record it was on; when that one is gone, to the last record.
+            std::optional<Record> back = order_->byRowid(remembered->id);
+            int place = current();
+            if (!back) {
+                std::vector<Record> last = order_->last(1);
+                if (!last.empty()) back = std::move(last.front());
+                place = windowSize() - 1;
+            }
+            land(std::move(back), place);
         }
-        land(std::move(back), place);
-    }
-    notifySources();
-    raiseAfterScroll();
+    });
     return isFound;
 }
 

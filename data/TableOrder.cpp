@@ -7,7 +7,9 @@ namespace spravka::data {
 
 namespace {
 
-std::string collated(const KeyColumn& key) { return key.collation.empty() ? "" : " COLLATE " + sqlIdentifier(key.collation); }
+std::string collated(const KeyColumn& key) {
+    return key.collation.empty() ? "" : " COLLATE " + sqlIdentifier(key.collation);
+}
 
 std::string orderBy(const std::vector<KeyColumn>& keys, bool backwards) {
     std::string sql = " ORDER BY ";
@@ -18,9 +20,10 @@ std::string orderBy(const std::vector<KeyColumn>& keys, bool backwards) {
 
 // Rows after (or before) the key in parameters 1..n and the rowid in n+1. A row value seeks on the whole
 // (key, rowid) at once; the collations stand on the parameters so that the planner keeps the index.
-std::string beyond(const std::vector<KeyColumn>& keys, bool backwards) {
+std::string keysetCondition(const std::vector<KeyColumn>& keys, bool backwards) {
     bool sameDirection = true;
-    for (const KeyColumn& key : keys) sameDirection = sameDirection && !key.descending;
+    for (const KeyColumn& key : keys)
+        sameDirection = sameDirection && !key.descending;
     int rowidParameter = int(keys.size()) + 1;
     if (sameDirection) {
         std::string left = "(", right = "(";
@@ -40,7 +43,8 @@ std::string beyond(const std::vector<KeyColumn>& keys, bool backwards) {
             sql += sqlIdentifier(keys[j].name) + " = ?" + std::to_string(j + 1) + collated(keys[j]) + " AND ";
         if (i < keys.size()) {
             bool greater = keys[i].descending == backwards;
-            sql += sqlIdentifier(keys[i].name) + (greater ? " > ?" : " < ?") + std::to_string(i + 1) + collated(keys[i]);
+            sql +=
+                sqlIdentifier(keys[i].name) + (greater ? " > ?" : " < ?") + std::to_string(i + 1) + collated(keys[i]);
         } else {
             sql += std::string("rowid") + (backwards ? " < ?" : " > ?") + std::to_string(rowidParameter);
         }
@@ -51,13 +55,14 @@ std::string beyond(const std::vector<KeyColumn>& keys, bool backwards) {
 
 }  // namespace
 
-TableOrder::TableOrder(sqlite3* db, const std::string& component, const std::string& schema,
-                       const std::string& table, const std::string& tag, std::vector<KeyColumn> keys,
-                       std::vector<ReadColumn> columns)
+TableOrder::TableOrder(sqlite3* db, const std::string& component, const std::string& schema, const std::string& table,
+                       const std::string& tag, std::vector<KeyColumn> keys, std::vector<ReadColumn> columns)
     : keys_(std::move(keys)), columns_(std::move(columns)) {
     std::string select = "SELECT rowid";
-    for (const KeyColumn& key : keys_) select += ", " + sqlIdentifier(key.name);
-    for (const ReadColumn& column : columns_) select += ", " + sqlIdentifier(column.name);
+    for (const KeyColumn& key : keys_)
+        select += ", " + sqlIdentifier(key.name);
+    for (const ReadColumn& column : columns_)
+        select += ", " + sqlIdentifier(column.name);
     std::string from = " FROM " + sqlIdentifier(schema) + "." + sqlIdentifier(table);
     std::string indexed = from + " INDEXED BY " + sqlIdentifier(tag);
     std::string limit = " LIMIT ?" + std::to_string(keys_.size() + 2);
@@ -66,12 +71,14 @@ TableOrder::TableOrder(sqlite3* db, const std::string& component, const std::str
 
     first_ = SqliteStatement(db, component, select + indexed + orderBy(keys_, false) + " LIMIT ?1");
     last_ = SqliteStatement(db, component, select + indexed + orderBy(keys_, true) + " LIMIT ?1");
-    after_ = SqliteStatement(db, component, select + indexed + beyond(keys_, false) + orderBy(keys_, false) + limit);
-    before_ = SqliteStatement(db, component, select + indexed + beyond(keys_, true) + orderBy(keys_, true) + limit);
+    after_ = SqliteStatement(db, component,
+                             select + indexed + keysetCondition(keys_, false) + orderBy(keys_, false) + limit);
+    before_ =
+        SqliteStatement(db, component, select + indexed + keysetCondition(keys_, true) + orderBy(keys_, true) + limit);
     nearest_ = SqliteStatement(db, component,
                                select + indexed + " WHERE " + sqlIdentifier(firstKey.name) +
-                                   (firstKey.descending ? " <= " : " >= ") + firstKeyParameter +
-                                   orderBy(keys_, false) + " LIMIT 1");
+                                   (firstKey.descending ? " <= " : " >= ") + firstKeyParameter + orderBy(keys_, false) +
+                                   " LIMIT 1");
     exact_ = SqliteStatement(db, component,
                              select + indexed + " WHERE " + sqlIdentifier(firstKey.name) + " = " + firstKeyParameter +
                                  orderBy(keys_, false) + " LIMIT 1");
@@ -86,7 +93,8 @@ std::vector<Record> TableOrder::read(SqliteStatement& statement, int count) {
         Record record;
         record.id = statement.integer(0);
         record.key.reserve(keys_.size());
-        for (std::size_t i = 0; i < keys_.size(); ++i) record.key.push_back(statement.value(int(i) + 1));
+        for (std::size_t i = 0; i < keys_.size(); ++i)
+            record.key.push_back(statement.value(int(i) + 1));
         record.values.reserve(columns_.size());
         int column = int(keys_.size()) + 1;
         for (const ReadColumn& read : columns_) {
@@ -111,20 +119,21 @@ std::vector<Record> TableOrder::last(int count) {
     return read(last_, count);
 }
 
-std::vector<Record> TableOrder::after(const Record& from, int count) {
+std::vector<Record> TableOrder::keyset(SqliteStatement& statement, const Record& from, int count) {
     if (count <= 0) return {};
-    for (std::size_t i = 0; i < keys_.size(); ++i) after_.bind(int(i) + 1, from.key.at(i));
-    after_.bindInt(int(keys_.size()) + 1, from.id);
-    after_.bindInt(int(keys_.size()) + 2, count);
-    return read(after_, count);
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+        statement.bind(int(i) + 1, from.key.at(i));
+    statement.bindInt(int(keys_.size()) + 1, from.id);
+    statement.bindInt(int(keys_.size()) + 2, count);
+    return read(statement, count);
+}
+
+std::vector<Record> TableOrder::after(const Record& from, int count) {
+    return keyset(after_, from, count);
 }
 
 std::vector<Record> TableOrder::before(const Record& from, int count) {
-    if (count <= 0) return {};
-    for (std::size_t i = 0; i < keys_.size(); ++i) before_.bind(int(i) + 1, from.key.at(i));
-    before_.bindInt(int(keys_.size()) + 1, from.id);
-    before_.bindInt(int(keys_.size()) + 2, count);
-    return read(before_, count);
+    return keyset(before_, from, count);
 }
 
 std::optional<Record> TableOrder::nearest(const std::string& utf8Value) {

@@ -42,6 +42,8 @@ public:
 
 private:
     std::vector<Record> read(SqliteStatement& statement, int count);
+    // The rows after or before a record by the statement's keyset condition.
+    std::vector<Record> keyset(SqliteStatement& statement, const Record& from, int count);
 
     std::vector<KeyColumn> keys_;
     std::vector<ReadColumn> columns_;

@@ -4,7 +4,9 @@
 
 namespace spravka::lookup {
 
-AnsiString addressKeyResetValue() { return AnsiString(streetWidth, ' ') + AnsiString(3 * numberWidth, '0'); }
+AnsiString addressKeyResetValue() {
+    return AnsiString(streetWidth, ' ') + AnsiString(3 * numberWidth, '0');
+}
 
 AnsiString addressKeyWithStreet(const AnsiString& street) {
     AnsiString reset = addressKeyResetValue();

@@ -24,12 +24,16 @@ void TfrmFiz::EditNulChange(QObject*) {
     tblLico->seekNearest({street});
 }
 
-void TfrmFiz::EditNdomChange(QObject*) { searchWithNumber(*tblLico, AddressPart::House, EditNdom->ansiText()); }
+void TfrmFiz::EditNdomChange(QObject*) {
+    searchWithNumber(*tblLico, AddressPart::House, EditNdom->ansiText());
+}
 
 void TfrmFiz::EditNdomdChange(QObject*) {
     searchWithNumber(*tblLico, AddressPart::Building, EditNdomd->ansiText());
 }
 
-void TfrmFiz::EditNkvChange(QObject*) { searchWithNumber(*tblLico, AddressPart::Apartment, EditNkv->ansiText()); }
+void TfrmFiz::EditNkvChange(QObject*) {
+    searchWithNumber(*tblLico, AddressPart::Apartment, EditNkv->ansiText());
+}
 
 }  // namespace spravka::lookup

@@ -29,7 +29,9 @@ namespace spravka::lookup {
 namespace {
 
 // The layout's texts are Unicode; the window holds them in the ANSI code page.
-AnsiString text(const char* utf8) { return system::ansiFromUtf8(utf8); }
+AnsiString text(const char* utf8) {
+    return system::ansiFromUtf8(utf8);
+}
 
 QColor clMaroon{0x80, 0x00, 0x00};
 QColor clGreen{0x00, 0x80, 0x00};
@@ -95,11 +97,16 @@ void readDataComponents(TfrmFiz& f) {
     f.tblLico->setTableName("abon.adt");
     f.tblLico->setIndexName("IND_NTEL");
     using data::FieldType;
-    f.tblLico->setStoredDefinitions(
-        {{"NTEL", FieldType::String, 20}, {"VLAD", FieldType::String, 80}, {"ADR", FieldType::String, 120},
-         {"SADR", FieldType::String, 50}, {"UL", FieldType::String, 35}, {"DOM", FieldType::String, 5},
-         {"KOR", FieldType::String, 5}, {"KV", FieldType::String, 5}, {"PLACE", FieldType::String, 60}},
-        {{"IND_NTEL", "NTEL"}, {"IND_ADR", "SADR"}, {"IND_FAM", "FAM"}});
+    f.tblLico->setStoredDefinitions({{"NTEL", FieldType::String, 20},
+                                     {"VLAD", FieldType::String, 80},
+                                     {"ADR", FieldType::String, 120},
+                                     {"SADR", FieldType::String, 50},
+                                     {"UL", FieldType::String, 35},
+                                     {"DOM", FieldType::String, 5},
+                                     {"KOR", FieldType::String, 5},
+                                     {"KV", FieldType::String, 5},
+                                     {"PLACE", FieldType::String, 60}},
+                                    {{"IND_NTEL", "NTEL"}, {"IND_ADR", "SADR"}, {"IND_FAM", "FAM"}});
     f.tblLico->addFieldObject("ntel", 20);
     f.tblLico->addFieldObject("Vlad", 80);
     f.tblLico->addFieldObject("ADR", 120);
@@ -183,11 +190,13 @@ void readSearchPanel(TfrmFiz& f) {
 // Each container's children by their tab order, every container followed by its own children.
 void readTabOrder(TfrmFiz& f) {
     std::vector<QWidget*> order;
-    for (int i = 0; i < f.RadioGroup1->count(); ++i) order.push_back(f.RadioGroup1->button(i));
+    for (int i = 0; i < f.RadioGroup1->count(); ++i)
+        order.push_back(f.RadioGroup1->button(i));
     for (QWidget* w : std::initializer_list<QWidget*>{f.DBCtrlGrid1, f.DBNavigator1, f.EditFam, f.EditNul, f.EditTel,
-                                                     f.EditNdom, f.EditNdomd, f.EditNkv, f.CheckBox1})
+                                                      f.EditNdom, f.EditNdomd, f.EditNkv, f.CheckBox1})
         order.push_back(w);
-    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 }  // namespace

@@ -4,8 +4,12 @@
 
 namespace spravka::lookup {
 
-void TfrmFiz::EditTelChange(QObject*) { tblLico->seekNearest({EditTel->ansiText()}); }
+void TfrmFiz::EditTelChange(QObject*) {
+    tblLico->seekNearest({EditTel->ansiText()});
+}
 
-void TfrmFiz::EditFamChange(QObject*) { tblLico->seekNearest({EditFam->ansiText()}); }
+void TfrmFiz::EditFamChange(QObject*) {
+    tblLico->seekNearest({EditFam->ansiText()});
+}
 
 }  // namespace spravka::lookup

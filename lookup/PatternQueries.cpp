@@ -34,12 +34,20 @@ void runPatternQuery(Query& query, const char* column, Edit& editor, bool readTo
 
 }  // namespace
 
-void TfrmFiz::SearchNtel() { runPatternQuery(*qryPhone, "NTEL", *EditTel, false); }
+void TfrmFiz::SearchNtel() {
+    runPatternQuery(*qryPhone, "NTEL", *EditTel, false);
+}
 
-void TfrmFiz::SearchFam() { runPatternQuery(*qryPhone, "VLAD", *EditFam, true); }
+void TfrmFiz::SearchFam() {
+    runPatternQuery(*qryPhone, "VLAD", *EditFam, true);
+}
 
-void TfrmFiz::qryPhoneBeforeScroll(data::DataSet&) { application().setCursor(crSQLWait); }
+void TfrmFiz::qryPhoneBeforeScroll(data::DataSet&) {
+    application().setCursor(crSQLWait);
+}
 
-void TfrmFiz::qryPhoneAfterScroll(data::DataSet&) { application().setCursor(crArrow); }
+void TfrmFiz::qryPhoneAfterScroll(data::DataSet&) {
+    application().setCursor(crArrow);
+}
 
 }  // namespace spravka::lookup

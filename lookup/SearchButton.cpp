@@ -15,7 +15,9 @@
 namespace spravka::lookup {
 
 namespace {
-bool holds(const AnsiString& text, char c) { return text.find(c) != AnsiString::npos; }
+bool holds(const AnsiString& text, char c) {
+    return text.find(c) != AnsiString::npos;
+}
 }  // namespace
 
 void TfrmFiz::btnSearchClick(QObject*) {
@@ -56,7 +58,8 @@ void TfrmFiz::btnSearchClick(QObject*) {
                 tblLico->seekNearest({EditFam->ansiText()});
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -12,17 +12,20 @@ namespace spravka::lookup {
 
 namespace {
 void showControls(std::initializer_list<QWidget*> controls) {
-    for (QWidget* control : controls) control->setVisible(true);
+    for (QWidget* control : controls)
+        control->setVisible(true);
 }
 void hideControls(std::initializer_list<QWidget*> controls) {
-    for (QWidget* control : controls) control->setVisible(false);
+    for (QWidget* control : controls)
+        control->setVisible(false);
 }
 }  // namespace
 
 void TfrmFiz::RadioGroup1Click(QObject*) {
     qryPhone->close();
     DataSource1->setDataSet(tblLico.get());
-    for (Edit* editor : {EditTel, EditFam, EditNul, EditNdom, EditNdomd, EditNkv}) editor->setAnsiText("");
+    for (Edit* editor : {EditTel, EditFam, EditNul, EditNdom, EditNdomd, EditNkv})
+        editor->setAnsiText("");
     CheckBox1->setChecked(false);
 
     switch (RadioGroup1->itemIndex()) {
@@ -52,7 +55,8 @@ void TfrmFiz::RadioGroup1Click(QObject*) {
             hideControls({LblPhone, lblAbonSearch});
             showControls({lblStreet, lblDom, lblKor, lblKv});
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -28,6 +28,8 @@ TfrmFiz::~TfrmFiz() {
     if (frmFiz == this) frmFiz = nullptr;
 }
 
-void TfrmFiz::btnExitClick(QObject*) { close(); }
+void TfrmFiz::btnExitClick(QObject*) {
+    close();
+}
 
 }  // namespace spravka::lookup

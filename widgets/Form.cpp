@@ -27,16 +27,22 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(scrollArea_);
 }
 
-void Form::setCaption(const AnsiString& caption) { setWindowTitle(qStringFromAnsi(caption)); }
+void Form::setCaption(const AnsiString& caption) {
+    setWindowTitle(qStringFromAnsi(caption));
+}
 
 void Form::setStoredBounds(int left, int top, int width, int height) {
     storedSize_ = QSize(width, height);
     setGeometry(left, top, width, height);
 }
 
-double Form::layoutScale() const { return double(QFontMetrics(font()).height()) / layoutTextHeight; }
+double Form::layoutScale() const {
+    return double(QFontMetrics(font()).height()) / layoutTextHeight;
+}
 
-int Form::scaled(int value) const { return int(std::lround(value * layoutScale())); }
+int Form::scaled(int value) const {
+    return int(std::lround(value * layoutScale()));
+}
 
 void Form::fitClientToControls() {
     QRect extent;

@@ -16,7 +16,8 @@ namespace {
 
 std::vector<std::vector<std::string>> rows(int count) {
     std::vector<std::vector<std::string>> out;
-    for (int i = 1; i <= count; ++i) out.push_back({"r" + std::to_string(i)});
+    for (int i = 1; i <= count; ++i)
+        out.push_back({"r" + std::to_string(i)});
     return out;
 }
 
@@ -39,8 +40,8 @@ struct Listed {
     std::string events;
 
     explicit Listed(int count, bool modifiable = false) {
-        dataset = std::make_unique<MemoryDataSet>("qryPhone", std::vector<std::string>{"NTEL"}, rows(count),
-                                                  modifiable);
+        dataset =
+            std::make_unique<MemoryDataSet>("qryPhone", std::vector<std::string>{"NTEL"}, rows(count), modifiable);
         list = std::make_unique<RecordingLink>(source, 3);
         source.setDataSet(dataset.get());
         dataset->BeforeScroll = [this](auto&) { events += 'B'; };
@@ -82,9 +83,12 @@ TEST_P(RecordWindowMoves, KeepTheWindowMarksAndEvents) {
     Listed listed(c.records);
     listed.events.clear();
     for (int move : c.moves) {
-        if (move == 100) listed.dataset->first();
-        else if (move == 200) listed.dataset->last();
-        else listed.dataset->moveBy(move);
+        if (move == 100)
+            listed.dataset->first();
+        else if (move == 200)
+            listed.dataset->last();
+        else
+            listed.dataset->moveBy(move);
     }
     EXPECT_EQ(shown(*listed.dataset), c.window);
     EXPECT_EQ(listed.dataset->bof(), c.bof);
@@ -101,8 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Moves{"LastShowsInTheBottomPanel", 5, {200}, "r3 r4 [r5]", false, true, "BA"},
                     Moves{"LastOfTwoRecords", 2, {200}, "r1 [r2]", false, true, "BA"},
                     Moves{"NextOnTheLastRecordSetsTheEndMark", 1, {1}, "[r1]", false, true, "BA"},
-                    Moves{"NextAtTheEndMarkMovesNothingAndRaisesNothing", 3, {200, 1}, "r1 r2 [r3]", false, true,
-                          "BA"},
+                    Moves{"NextAtTheEndMarkMovesNothingAndRaisesNothing", 3, {200, 1}, "r1 r2 [r3]", false, true, "BA"},
                     Moves{"PriorAtTheStartMarkRaisesNothing", 3, {-1}, "[r1] r2 r3", true, false, ""},
                     Moves{"AMoveByZeroRaisesNothing", 3, {0}, "[r1] r2 r3", true, false, ""},
                     Moves{"FirstOnAnEmptyResultRaisesBoth", 0, {100, 200}, "", true, true, "BABA"},
@@ -218,8 +221,10 @@ class DeletingRecords : public testing::TestWithParam<Deletion> {};
 TEST_P(DeletingRecords, RereadsAroundThePlaceWhereItStood) {
     const Deletion& c = GetParam();
     Listed listed(c.records, true);
-    if (c.moveBefore == 200) listed.dataset->last();
-    else listed.dataset->moveBy(c.moveBefore);
+    if (c.moveBefore == 200)
+        listed.dataset->last();
+    else
+        listed.dataset->moveBy(c.moveBefore);
     listed.dataset->deleteRecord();
     EXPECT_EQ(shown(*listed.dataset), c.window);
     EXPECT_EQ(int(listed.dataset->rows().size()), c.records - 1);
@@ -228,8 +233,7 @@ TEST_P(DeletingRecords, RereadsAroundThePlaceWhereItStood) {
 INSTANTIATE_TEST_SUITE_P(Cases, DeletingRecords,
                          testing::Values(Deletion{"TheFirst", 5, 0, "[r2] r3 r4"},
                                          Deletion{"InTheMiddlePanel", 5, 1, "r1 [r3] r4"},
-                                         Deletion{"TheLast", 5, 200, "r2 r3 [r4]"},
-                                         Deletion{"TheOnlyOne", 1, 0, ""}),
+                                         Deletion{"TheLast", 5, 200, "r2 r3 [r4]"}, Deletion{"TheOnlyOne", 1, 0, ""}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(DeletingRecords, AnEmptyDatasetHasNothingToDelete) {

@@ -20,14 +20,18 @@ TEST_P(LikeMatching, FollowsPercentAndUnderscoreIgnoringCase) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LikeMatching,
                          testing::Values(LikeCase{"%", "", true}, LikeCase{"%", "anything", true},
-                                         LikeCase{"", "", true}, LikeCase{"", "a", false},
-                                         LikeCase{"_", "", false}, LikeCase{"_", "Ж", true},
-                                         LikeCase{"__", "Ж", false}, LikeCase{"a%b%c", "aXXbYYc", true},
-                                         LikeCase{"a%b%c", "aXXcYYb", false}, LikeCase{"%ab", "aab", true},
-                                         LikeCase{"%%%x", "x", true}, LikeCase{"abc", "ABC", true},
-                                         LikeCase{"ёлка", "ЁЛКА", true}, LikeCase{"%ИВАН%", "петров иван", true},
-                                         LikeCase{"ґ", "Ґ", true}, LikeCase{"e", "е", false},
-                                         LikeCase{"a_c", "a\xFF" "c", true}, LikeCase{"%a", "\xC3", false}));
+                                         LikeCase{"", "", true}, LikeCase{"", "a", false}, LikeCase{"_", "", false},
+                                         LikeCase{"_", "Ж", true}, LikeCase{"__", "Ж", false},
+                                         LikeCase{"a%b%c", "aXXbYYc", true}, LikeCase{"a%b%c", "aXXcYYb", false},
+                                         LikeCase{"%ab", "aab", true}, LikeCase{"%%%x", "x", true},
+                                         LikeCase{"abc", "ABC", true}, LikeCase{"ёлка", "ЁЛКА", true},
+                                         LikeCase{"%ИВАН%", "петров иван", true}, LikeCase{"ґ", "Ґ", true},
+                                         LikeCase{"e", "е", false},
+                                         LikeCase{"a_c",
+                                                  "a\xFF"
+                                                  "c",
+                                                  true},
+                                         LikeCase{"%a", "\xC3", false}));
 
 TEST(LikeMatching, AnEscapeMakesThePatternCharactersLiteral) {
     EXPECT_TRUE(likeMatches(foldedCodePoints("100!%"), "100%", U'!'));

@@ -71,19 +71,19 @@ TEST_P(PatternQueries, ListEveryRecordWhoseValueMatches) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PatternQueries,
-    testing::Values(
-        PatternCase{"Substring", "VLAD", "%ИВАН%", {"100100", "12345", "400400", "600600"}},
-        PatternCase{"LowerCaseCyrillicFindsCapitals", "VLAD", "%иван%", {"100100", "12345", "400400", "600600"}},
-        PatternCase{"YoFoldsToo", "VLAD", "%ёлка", {"400400"}},
-        PatternCase{"UnderscoreMatchesOneCyrillicCharacter", "VLAD", "_ВАНОВ ИВАН", {"100100"}},
-        PatternCase{"ApostropheInASurname", "VLAD", "Д'АРТАНЬЯН%", {"200200"}},
-        PatternCase{"ColonAndLettersAreOnlyCharacters", "VLAD", "%:ПЛЮС%", {"300300"}},
-        PatternCase{"SqlInTheTextMatchesNothing", "VLAD", "'; DROP TABLE abon; --", {}},
-        PatternCase{"ALeadingSpaceIsPartOfThePattern", "VLAD", " %", {"500500"}},
-        PatternCase{"ATrailingSpaceIsPartOfThePattern", "VLAD", "ИВАНОВ ИВАН ", {}},
-        PatternCase{"NumberPrefix", "NTEL", "1%", {"100100", "12345"}},
-        PatternCase{"ShorterValuesMatchWithoutTheirBlanks", "NTEL", "12_45", {"12345"}},
-        PatternCase{"NothingMatches", "NTEL", "9%", {}}),
+    testing::Values(PatternCase{"Substring", "VLAD", "%ИВАН%", {"100100", "12345", "400400", "600600"}},
+                    PatternCase{
+                        "LowerCaseCyrillicFindsCapitals", "VLAD", "%иван%", {"100100", "12345", "400400", "600600"}},
+                    PatternCase{"YoFoldsToo", "VLAD", "%ёлка", {"400400"}},
+                    PatternCase{"UnderscoreMatchesOneCyrillicCharacter", "VLAD", "_ВАНОВ ИВАН", {"100100"}},
+                    PatternCase{"ApostropheInASurname", "VLAD", "Д'АРТАНЬЯН%", {"200200"}},
+                    PatternCase{"ColonAndLettersAreOnlyCharacters", "VLAD", "%:ПЛЮС%", {"300300"}},
+                    PatternCase{"SqlInTheTextMatchesNothing", "VLAD", "'; DROP TABLE abon; --", {}},
+                    PatternCase{"ALeadingSpaceIsPartOfThePattern", "VLAD", " %", {"500500"}},
+                    PatternCase{"ATrailingSpaceIsPartOfThePattern", "VLAD", "ИВАНОВ ИВАН ", {}},
+                    PatternCase{"NumberPrefix", "NTEL", "1%", {"100100", "12345"}},
+                    PatternCase{"ShorterValuesMatchWithoutTheirBlanks", "NTEL", "12_45", {"12345"}},
+                    PatternCase{"NothingMatches", "NTEL", "9%", {}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PatternQueries, TheSqlInjectionTextLeavesTheFileIntact) {
@@ -110,7 +110,8 @@ TEST(QueryResult, IsReadOnlyAndShowsTheColumnsOfTheTable) {
     PatternQuery q;
     q.matches("NTEL", "1%");
     EXPECT_FALSE(q.query.canModify());
-    for (const char* name : {"NTEL", "vlad", "ADR", "place", "UL", "KV"}) EXPECT_NE(q.query.findField(name), nullptr);
+    for (const char* name : {"NTEL", "vlad", "ADR", "place", "UL", "KV"})
+        EXPECT_NE(q.query.findField(name), nullptr);
     EXPECT_EQ(q.query.fieldByName("VLAD").size, 80);
 }
 

@@ -60,7 +60,9 @@ struct OpenTable {
     }
 };
 
-AnsiString ansi(const std::string& utf8) { return system::ansiFromUtf8(utf8); }
+AnsiString ansi(const std::string& utf8) {
+    return system::ansiFromUtf8(utf8);
+}
 
 std::string errorOf(const std::function<void()>& action) {
     try {
@@ -86,7 +88,8 @@ TEST(SubscriberTable, ReadsTheDefinitionsAnewAtTheOpen) {
     EXPECT_EQ(t.table.fieldDefs()[1].name, "VLAD");
     EXPECT_EQ(t.table.fieldDefs()[1].size, 80);
     std::vector<std::string> tags;
-    for (const auto& def : t.table.indexDefs()) tags.push_back(def.name + "=" + def.fields);
+    for (const auto& def : t.table.indexDefs())
+        tags.push_back(def.name + "=" + def.fields);
     EXPECT_EQ(tags, (std::vector<std::string>{"IND_NTEL=NTEL", "IND_VLAD=VLAD", "IND_FAM=VLAD", "IND_ADR=SADR"}));
 }
 
@@ -112,12 +115,15 @@ TEST_P(SubscriberTableOpenFailures, LeaveTheTableClosedAndTheFileAsItWas) {
     std::string before = std::filesystem::exists(t.file()) ? test::fileChecksum(t.file()) : "";
     std::string message = errorOf([&] { t.table.open(); });
     std::string expected = c.message;
-    if (expected.back() == '*')
+    if (expected.back() == '*') {
         EXPECT_EQ(message.substr(0, expected.size() - 1), expected.substr(0, expected.size() - 1)) << message;
-    else
+    } else {
         EXPECT_EQ(message, expected);
+    }
     EXPECT_FALSE(t.table.active());
-    if (!before.empty()) EXPECT_EQ(test::fileChecksum(t.file()), before);
+    if (!before.empty()) {
+        EXPECT_EQ(test::fileChecksum(t.file()), before);
+    }
 }
 
 void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
@@ -126,27 +132,28 @@ void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SubscriberTableOpenFailures,
-    testing::Values(
-        OpenFailure{"NoTableFile", [](auto& file) { std::filesystem::remove(file); },
-                    "tblLico: unable to open database file: *"},
-        OpenFailure{"NotADatabase", [](auto& file) { writeBytes(file, std::string(4096, 'x')); },
-                    "tblLico: file is not a database"},
-        OpenFailure{"EmptyFile", [](auto& file) { writeBytes(file, ""); }, "tblLico: no such table: abon"},
-        OpenFailure{"Truncated",
-                    [](auto& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); },
-                    "tblLico: *"},
-        OpenFailure{"MissingFieldColumn",
-                    [](auto& file) { test::runSql(file, "ALTER TABLE abon RENAME COLUMN VLAD TO OWNER"); },
-                    "tblLico: Field 'Vlad' not found"},
-        OpenFailure{"FieldColumnOfAMemoType",
-                    [](auto& file) {
-                        test::runSql(file,
-                                     "DROP INDEX IND_VLAD; DROP INDEX IND_FAM; ALTER TABLE abon DROP COLUMN VLAD; "
-                                     "ALTER TABLE abon ADD COLUMN VLAD TEXT");
-                    },
-                    "tblLico: Type mismatch for field 'Vlad', expecting: String actual: Memo"},
-        OpenFailure{"MissingTelephoneTag", [](auto& file) { test::runSql(file, "DROP INDEX IND_NTEL"); },
-                    "tblLico: no such index: IND_NTEL"}),
+    testing::Values(OpenFailure{"NoTableFile", [](auto& file) { std::filesystem::remove(file); },
+                                "tblLico: unable to open database file: *"},
+                    OpenFailure{"NotADatabase", [](auto& file) { writeBytes(file, std::string(4096, 'x')); },
+                                "tblLico: file is not a database"},
+                    OpenFailure{"EmptyFile", [](auto& file) { writeBytes(file, ""); }, "tblLico: no such table: abon"},
+                    OpenFailure{
+                        "Truncated",
+                        [](auto& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); },
+                        "tblLico: *"},
+                    OpenFailure{"MissingFieldColumn",
+                                [](auto& file) { test::runSql(file, "ALTER TABLE abon RENAME COLUMN VLAD TO OWNER"); },
+                                "tblLico: Field 'Vlad' not found"},
+                    OpenFailure{"FieldColumnOfAMemoType",
+                                [](auto& file) {
+                                    test::runSql(
+                                        file,
+                                        "DROP INDEX IND_VLAD; DROP INDEX IND_FAM; ALTER TABLE abon DROP COLUMN VLAD; "
+                                        "ALTER TABLE abon ADD COLUMN VLAD TEXT");
+                                },
+                                "tblLico: Type mismatch for field 'Vlad', expecting: String actual: Memo"},
+                    OpenFailure{"MissingTelephoneTag", [](auto& file) { test::runSql(file, "DROP INDEX IND_NTEL"); },
+                                "tblLico: no such index: IND_NTEL"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(SubscriberTable, SelectingATagKeepsTheCurrentRecordAndReadsItsNeighboursInTheNewOrder) {
@@ -247,16 +254,16 @@ TEST_P(ExactKeySearch, FindsOnlyTheWholeNumber) {
     EXPECT_EQ(t.shown(), c.window);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ExactKeySearch,
-    testing::Values(ExactCase{"TheNumber", "200200", true, "100100 [200200] 300300"},
-                    ExactCase{"WithTrailingBlanks", "200200   ", true, "100100 [200200] 300300"},
-                    ExactCase{"WithALeadingBlank", " 200200", false, "300300 [400400] 500500"},
-                    ExactCase{"OneDigitLess", "20020", false, "300300 [400400] 500500"},
-                    ExactCase{"OneDigitMore", "2002000", false, "300300 [400400] 500500"},
-                    ExactCase{"LongerThanTheField", "200200              tail", true, "100100 [200200] 300300"},
-                    ExactCase{"Empty", "", false, "300300 [400400] 500500"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, ExactKeySearch,
+                         testing::Values(ExactCase{"TheNumber", "200200", true, "100100 [200200] 300300"},
+                                         ExactCase{"WithTrailingBlanks", "200200   ", true, "100100 [200200] 300300"},
+                                         ExactCase{"WithALeadingBlank", " 200200", false, "300300 [400400] 500500"},
+                                         ExactCase{"OneDigitLess", "20020", false, "300300 [400400] 500500"},
+                                         ExactCase{"OneDigitMore", "2002000", false, "300300 [400400] 500500"},
+                                         ExactCase{"LongerThanTheField", "200200              tail", true,
+                                                   "100100 [200200] 300300"},
+                                         ExactCase{"Empty", "", false, "300300 [400400] 500500"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(ExactKeySearch, GoesToTheLastRecordWhenTheRememberedOneIsGone) {
     OpenTable t;

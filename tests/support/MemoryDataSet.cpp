@@ -6,9 +6,12 @@ namespace spravka::test {
 
 MemoryDataSet::MemoryDataSet(std::string name, std::vector<std::string> fieldNames,
                              std::vector<std::vector<AnsiString>> rows, bool modifiable)
-    : data::DataSet(std::move(name)), fieldNames_(std::move(fieldNames)), rows_(std::move(rows)),
+    : data::DataSet(std::move(name)),
+      fieldNames_(std::move(fieldNames)),
+      rows_(std::move(rows)),
       modifiable_(modifiable) {
-    for (std::size_t i = 0; i < rows_.size(); ++i) ids_.push_back(std::int64_t(i) + 1);
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        ids_.push_back(std::int64_t(i) + 1);
 }
 
 void MemoryDataSet::openCursor() {
@@ -16,7 +19,8 @@ void MemoryDataSet::openCursor() {
     for (std::size_t i = 0; i < fieldNames_.size(); ++i)
         fields_.push_back({fieldNames_[i], 40, data::FieldType::String, int(i)});
     ids_.resize(rows_.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i) ids_[i] = std::int64_t(i) + 1;
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        ids_[i] = std::int64_t(i) + 1;
 }
 
 data::Record MemoryDataSet::recordAt(std::size_t row) {
@@ -39,14 +43,16 @@ std::vector<data::Record> MemoryDataSet::readAfter(const data::Record* from, int
         row = rowOf(*from);
         if (row < ids_.size() && ids_[row] == from->id) ++row;
     }
-    for (; row < rows_.size() && int(records.size()) < count; ++row) records.push_back(recordAt(row));
+    for (; row < rows_.size() && int(records.size()) < count; ++row)
+        records.push_back(recordAt(row));
     return records;
 }
 
 std::vector<data::Record> MemoryDataSet::readBefore(const data::Record* from, int count) {
     std::vector<data::Record> records;
     std::size_t row = from ? rowOf(*from) : rows_.size();
-    while (row > 0 && int(records.size()) < count) records.push_back(recordAt(--row));
+    while (row > 0 && int(records.size()) < count)
+        records.push_back(recordAt(--row));
     return records;
 }
 

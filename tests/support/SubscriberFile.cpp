@@ -41,7 +41,8 @@ void writeSubscriberFile(const std::filesystem::path& directory, const std::vect
         const std::string* values[] = {&s.ntel, &s.vlad, &s.adr, &s.sadr, &s.ul, &s.dom, &s.kor, &s.kv, &s.place};
         for (int i = 0; i < 9; ++i) {
             std::string value = *values[i];
-            while (!value.empty() && value.back() == ' ') value.pop_back();
+            while (!value.empty() && value.back() == ' ')
+                value.pop_back();
             sqlite3_bind_text(insert, i + 1, value.c_str(), int(value.size()), SQLITE_TRANSIENT);
         }
         if (sqlite3_step(insert) != SQLITE_DONE) {
@@ -55,7 +56,9 @@ void writeSubscriberFile(const std::filesystem::path& directory, const std::vect
     db.exec(tools::subscriberIndexSql);
 }
 
-void runSql(const std::filesystem::path& file, const std::string& sql) { Db(file).exec(sql); }
+void runSql(const std::filesystem::path& file, const std::string& sql) {
+    Db(file).exec(sql);
+}
 
 std::vector<std::string> querySql(const std::filesystem::path& file, const std::string& sql) {
     Db db(file);
