@@ -1,9 +1,11 @@
 #include "widgets/DBNavigator.h"
 
 #include <qdrawutil.h>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "data/DataSet.h"
 #include "data/DataSource.h"
