@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <cstdio>
 
 namespace spravka::widgets {
 
@@ -30,9 +31,18 @@ QMessageBox::Icon iconOf(BoxKind kind) {
     return kind == BoxKind::Message ? QMessageBox::NoIcon : QMessageBox::Critical;
 }
 
+// As a program with a window logs what it shows: one line per box, whatever line breaks the text holds.
+void logToStandardError(const ShownBox& box) {
+    QString text = box.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QChar('\n'), QChar(' '));
+    std::fprintf(stderr, "%s: %s\n", box.title.toUtf8().constData(), text.toUtf8().constData());
+    std::fflush(stderr);
+}
+
 }  // namespace
 
 void MessageBoxPresenter::present(const ShownBox& box) {
+    logToStandardError(box);
     // Owned by the active window so that the window takes the focus back when the box closes.
     ScreenCentredMessageBox dialog(iconOf(box.kind), box.title, box.text, QMessageBox::NoButton,
                                    QApplication::activeWindow());
