@@ -30,6 +30,21 @@ std::string uriPath(const std::string& path) {
     return out;
 }
 
+// ATTACH reports most failures of the file as "unable to open" the URI. The file's own first read names the cause
+// (not a database, malformed) and the user knows the file by its path.
+EngineError attachFailure(const std::string& component, const std::string& path, const EngineError& attachError) {
+    sqlite3* probe = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &probe, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(probe, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    std::string text = rc != SQLITE_OK && probe ? sqlite3_errmsg(probe) : "";
+    int extended = probe ? sqlite3_extended_errcode(probe) : rc;
+    sqlite3_close(probe);
+    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_CANTOPEN && !text.empty())
+        return EngineError(component, text, rc, extended);
+    return EngineError(component, "unable to open database file: " + path, attachError.code(),
+                       attachError.extendedCode());
+}
+
 }  // namespace
 
 std::shared_ptr<Connection> Connection::forDirectory(const std::string& directory) {
@@ -86,10 +101,7 @@ std::string Connection::attach(const std::string& component, const std::string& 
         statement.run();
     } catch (const EngineError& e) {
         attachments_.erase(upperName(schema));
-        // The engine names the URI; the user knows the file by its path.
-        std::string text = sqlite3_errmsg(db_);
-        if (text.find("unable to open database") != std::string::npos) text = "unable to open database file: " + path;
-        throw EngineError(component, text, e.code(), e.extendedCode());
+        throw attachFailure(component, path, e);
     }
     attachment.users = 1;
     attachment.readOnly = !writable;

@@ -173,14 +173,23 @@ void DataSet::land(std::optional<Record> record, int before) {
     bof_ = eof_ = false;
 }
 
-void DataSet::markEnds() {
-    const Record* record = currentRecord();
-    if (!record) {
-        bof_ = eof_ = true;
-        return;
+void DataSet::reorder(std::optional<Record> record) {
+    std::vector<Record> window = window_;
+    int current = current_;
+    bool bof = bof_, eof = eof_;
+    try {
+        land(std::move(record), current_);
+        if (const Record* landed = currentRecord()) {
+            bof_ = current_ == 0 && readBefore(landed, 1).empty();
+            eof_ = current_ == int(window_.size()) - 1 && readAfter(landed, 1).empty();
+        }
+    } catch (...) {
+        window_ = std::move(window);
+        current_ = current;
+        bof_ = bof;
+        eof_ = eof;
+        throw;
     }
-    bof_ = current_ == 0 && readBefore(record, 1).empty();
-    eof_ = current_ == int(window_.size()) - 1 && readAfter(record, 1).empty();
 }
 
 void DataSet::placeCurrentAt(int place) {

@@ -88,8 +88,9 @@ protected:
     void land(std::optional<Record> record, int before);
     // Fills the window from the last record backwards, the last record current and the at-end mark set.
     void landOnLast();
-    // Sets each mark exactly: whether a record comes before, and after, the current one.
-    void markEnds();
+    // The current record in a new order: its neighbours read anew, its place in the window kept where the data
+    // allows, each mark set exactly. When a read fails, the window and the marks stay as they were.
+    void reorder(std::optional<Record> record);
     void notifySources();
     // A move of the current record: before-scroll, the move, then the controls and after-scroll, also when the
     // move fails.

@@ -14,7 +14,11 @@ DatabaseError::DatabaseError(const std::string& component, const std::string& re
     : std::runtime_error(joined(component, reason)) {}
 
 EngineError::EngineError(const std::string& component, const std::string& reason, int code, int extendedCode)
-    : DatabaseError(component, reason), code_(code), extendedCode_(extendedCode) {}
+    : DatabaseError(component, reason),
+      component_(component),
+      reason_(reason),
+      code_(code),
+      extendedCode_(extendedCode) {}
 
 EngineError::Kind EngineError::kind() const {
     switch (code_ & 0xff) {

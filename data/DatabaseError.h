@@ -24,8 +24,13 @@ public:
     int code() const { return code_; }
     int extendedCode() const { return extendedCode_; }
     Kind kind() const;
+    const std::string& component() const { return component_; }
+    // The engine's own text, without the component's name.
+    const std::string& reason() const { return reason_; }
 
 private:
+    std::string component_;
+    std::string reason_;
     int code_;
     int extendedCode_;
 };

@@ -1,11 +1,9 @@
 #include "data/DatabaseName.h"
 
-#include <ini.h>
-
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 
-#include "data/Field.h"
+#include "data/ProfileFile.h"
 #include "system/FileSearch.h"
 
 namespace spravka::data {
@@ -14,39 +12,18 @@ namespace {
 
 constexpr const char* aliasFileName = "ads.ini";
 constexpr const char* aliasSection = "Databases";
-// The reader takes lines of up to this length; a longer line cannot be an alias and is passed over whole, so that no
-// piece of it is mistaken for one.
-constexpr std::size_t longestLine = 190;
+// More than any alias file holds; a larger file is read this far.
 constexpr std::size_t largestFile = 16 << 20;
 
-struct Lookup {
-    std::string key;
-    std::optional<std::string> value;
-};
-
-int takeFirstMatch(void* user, const char* section, const char* name, const char* value) {
-    auto* lookup = static_cast<Lookup*>(user);
-    if (!lookup->value && sameName(section, aliasSection) && sameName(name, lookup->key)) lookup->value = value;
-    return 1;
-}
-
-std::string readableLines(const std::filesystem::path& file) {
+std::string contentOf(const std::filesystem::path& file) {
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(file, error);
     std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::string content;
-    content.resize(largestFile);
-    in.read(content.data(), std::streamsize(largestFile));
+    if (error || !in) return {};
+    std::string content(std::size_t(std::min<std::uintmax_t>(size, largestFile)), '\0');
+    in.read(content.data(), std::streamsize(content.size()));
     content.resize(std::size_t(in.gcount()));
-
-    std::string kept;
-    std::size_t start = 0;
-    while (start < content.size()) {
-        std::size_t end = content.find_first_of(std::string_view("\n\0", 2), start);
-        if (end == std::string::npos) end = content.size();
-        if (end - start <= longestLine) kept.append(content, start, end - start).push_back('\n');
-        start = end + 1;
-    }
-    return kept;
+    return content;
 }
 
 }  // namespace
@@ -57,10 +34,7 @@ std::filesystem::path aliasFilePath() {
 }
 
 std::string aliasValue(const std::filesystem::path& aliasFile, const std::string& key) {
-    Lookup lookup{key, std::nullopt};
-    std::string lines = readableLines(aliasFile);
-    ini_parse_string(lines.c_str(), takeFirstMatch, &lookup);
-    return lookup.value.value_or("");
+    return profileString(contentOf(aliasFile), aliasSection, key).value_or("");
 }
 
 DatabaseLocation resolveDatabaseName(const std::string& name) {

@@ -32,10 +32,9 @@ std::optional<std::string> tableFileFor(const std::string& directory, const std:
 }
 
 EngineError shortened(const EngineError& error) {
-    std::string text = error.what();
-    if (text.size() <= longestEngineText) return error;
-    text.resize(longestEngineText);
-    return EngineError("", text, error.code(), error.extendedCode());
+    if (error.reason().size() <= longestEngineText) return error;
+    return EngineError(error.component(), error.reason().substr(0, longestEngineText), error.code(),
+                       error.extendedCode());
 }
 
 }  // namespace
@@ -125,10 +124,9 @@ void Query::openCursor() {
                 statement = SqliteStatement(connection->handle(), name(), sql);
                 break;
             } catch (const EngineError& e) {
-                std::string text = e.what();
-                std::size_t at = text.find(noSuchTable);
-                if (at == std::string::npos) throw;
-                std::string table = text.substr(at + std::string(noSuchTable).size());
+                const std::string& text = e.reason();
+                if (text.rfind(noSuchTable, 0) != 0) throw;
+                std::string table = text.substr(std::string(noSuchTable).size());
                 std::optional<std::string> file = tableFileFor(location_.directory, table);
                 std::string schema = std::filesystem::path(file.value_or("")).stem().string();
                 if (!file || connection->isAttached(schema)) throw;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "data/ColumnType.h"
 #include "data/Connection.h"
@@ -166,11 +167,15 @@ void Table::setIndexName(const std::string& indexName) {
         std::vector<Record> first = order->first(1);
         if (!first.empty()) current = std::move(first.front());
     }
-    order_ = std::move(order);
+    // A read that fails in the new order (a damaged tag) puts the previous order back.
+    std::unique_ptr<TableOrder> previous = std::exchange(order_, std::move(order));
+    try {
+        reorder(std::move(current));
+    } catch (...) {
+        order_ = std::move(previous);
+        throw;
+    }
     indexName_ = indexName;
-    land(std::move(current), this->current());
-    // The order changed under the current record: whether it is now first or last is known only by looking.
-    markEnds();
     notifySources();
 }
 

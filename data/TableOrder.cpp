@@ -1,5 +1,7 @@
 #include "data/TableOrder.h"
 
+#include <limits>
+
 #include "data/SqlIdentifier.h"
 #include "system/CodePage.h"
 
@@ -18,39 +20,43 @@ std::string orderBy(const std::vector<KeyColumn>& keys, bool backwards) {
     return sql + (backwards ? "rowid DESC" : "rowid");
 }
 
-// Rows after (or before) the key in parameters 1..n and the rowid in n+1. A row value seeks on the whole
-// (key, rowid) at once; the collations stand on the parameters so that the planner keeps the index.
-std::string keysetCondition(const std::vector<KeyColumn>& keys, bool backwards) {
-    bool sameDirection = true;
-    for (const KeyColumn& key : keys)
-        sameDirection = sameDirection && !key.descending;
-    int rowidParameter = int(keys.size()) + 1;
-    if (sameDirection) {
-        std::string left = "(", right = "(";
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            left += sqlIdentifier(keys[i].name) + ", ";
-            right += "?" + std::to_string(i + 1) + collated(keys[i]) + ", ";
-        }
-        left += "rowid)";
-        right += "?" + std::to_string(rowidParameter) + " COLLATE BINARY)";
-        return " WHERE " + left + (backwards ? " < " : " > ") + right;
-    }
-    // Mixed directions: spelled out column by column.
+std::string parameter(int number, const KeyColumn& key) {
+    return "?" + std::to_string(number) + collated(key);
+}
+
+// Rows after (or before) the record whose key is in parameters 1..n and its rowid in n+1, for one ascending key
+// column that holds a value: a row value seeks on the whole (key, rowid) at once. The collations stand on the
+// parameters so that the planner keeps the index.
+std::string rowValueCondition(const KeyColumn& key, bool backwards) {
+    return " WHERE (" + sqlIdentifier(key.name) + ", rowid)" + (backwards ? " < (" : " > (") + parameter(1, key) +
+           ", ?2 COLLATE BINARY)";
+}
+
+// The same for any key, spelled out column by column. A key without a value (NULL) comes first in an ascending
+// column and last in a descending one.
+std::string spelledOutCondition(const std::vector<KeyColumn>& keys, bool backwards) {
     std::string sql = " WHERE ";
     for (std::size_t i = 0; i <= keys.size(); ++i) {
         sql += i ? " OR (" : "(";
         for (std::size_t j = 0; j < i; ++j)
-            sql += sqlIdentifier(keys[j].name) + " = ?" + std::to_string(j + 1) + collated(keys[j]) + " AND ";
+            sql += sqlIdentifier(keys[j].name) + " IS " + parameter(int(j) + 1, keys[j]) + " AND ";
         if (i < keys.size()) {
+            std::string k = sqlIdentifier(keys[i].name), p = parameter(int(i) + 1, keys[i]);
             bool greater = keys[i].descending == backwards;
-            sql +=
-                sqlIdentifier(keys[i].name) + (greater ? " > ?" : " < ?") + std::to_string(i + 1) + collated(keys[i]);
+            sql += greater ? "((" + p + ") IS NULL AND " + k + " IS NOT NULL OR " + k + " > " + p + ")"
+                           : "(" + k + " IS NULL AND (" + p + ") IS NOT NULL OR " + k + " < " + p + ")";
         } else {
-            sql += std::string("rowid") + (backwards ? " < ?" : " > ?") + std::to_string(rowidParameter);
+            sql += std::string("rowid") + (backwards ? " < ?" : " > ?") + std::to_string(keys.size() + 1);
         }
         sql += ")";
     }
     return sql;
+}
+
+bool hasNullKey(const Record& record) {
+    for (const SqlValue& value : record.key)
+        if (value.type == SqlValue::Type::Null) return true;
+    return false;
 }
 
 }  // namespace
@@ -67,21 +73,25 @@ TableOrder::TableOrder(sqlite3* db, const std::string& component, const std::str
     std::string indexed = from + " INDEXED BY " + sqlIdentifier(tag);
     std::string limit = " LIMIT ?" + std::to_string(keys_.size() + 2);
     const KeyColumn& firstKey = keys_.front();
-    std::string firstKeyParameter = "?1" + collated(firstKey);
+    std::string firstKeyName = sqlIdentifier(firstKey.name);
+    auto prepare = [&](const std::string& sql) { return SqliteStatement(db, component, select + indexed + sql); };
 
-    first_ = SqliteStatement(db, component, select + indexed + orderBy(keys_, false) + " LIMIT ?1");
-    last_ = SqliteStatement(db, component, select + indexed + orderBy(keys_, true) + " LIMIT ?1");
-    after_ = SqliteStatement(db, component,
-                             select + indexed + keysetCondition(keys_, false) + orderBy(keys_, false) + limit);
-    before_ =
-        SqliteStatement(db, component, select + indexed + keysetCondition(keys_, true) + orderBy(keys_, true) + limit);
-    nearest_ = SqliteStatement(db, component,
-                               select + indexed + " WHERE " + sqlIdentifier(firstKey.name) +
-                                   (firstKey.descending ? " <= " : " >= ") + firstKeyParameter + orderBy(keys_, false) +
-                                   " LIMIT 1");
-    exact_ = SqliteStatement(db, component,
-                             select + indexed + " WHERE " + sqlIdentifier(firstKey.name) + " = " + firstKeyParameter +
-                                 orderBy(keys_, false) + " LIMIT 1");
+    rowValues_ = keys_.size() == 1 && !firstKey.descending;
+    first_ = prepare(orderBy(keys_, false) + " LIMIT ?1");
+    last_ = prepare(orderBy(keys_, true) + " LIMIT ?1");
+    after_ = prepare(spelledOutCondition(keys_, false) + orderBy(keys_, false) + limit);
+    before_ = prepare(spelledOutCondition(keys_, true) + orderBy(keys_, true) + limit);
+    if (rowValues_) {
+        valuedAfter_ = prepare(rowValueCondition(firstKey, false) + orderBy(keys_, false) + " LIMIT ?3");
+        valuedBefore_ = prepare(rowValueCondition(firstKey, true) + orderBy(keys_, true) + " LIMIT ?3");
+        unvaluedFirst_ = prepare(" WHERE " + firstKeyName + " IS NULL AND rowid > ?1 ORDER BY rowid LIMIT ?2");
+        unvaluedLast_ = prepare(" WHERE " + firstKeyName + " IS NULL AND rowid < ?1 ORDER BY rowid DESC LIMIT ?2");
+        valuedFirst_ = prepare(" WHERE " + firstKeyName + " IS NOT NULL" + orderBy(keys_, false) + " LIMIT ?1");
+    }
+    nearest_ = prepare(" WHERE " + firstKeyName + (firstKey.descending ? " <= " : " >= ") + parameter(1, firstKey) +
+                       orderBy(keys_, false) + " LIMIT 1");
+    exact_ = prepare(" WHERE " + firstKeyName + " = " + parameter(1, firstKey) + orderBy(keys_, false) + " LIMIT 1");
+    exactUnvalued_ = prepare(" WHERE " + firstKeyName + " IS NULL" + orderBy(keys_, false) + " LIMIT 1");
     byRowid_ = SqliteStatement(db, component, select + from + " WHERE rowid = ?1");
 }
 
@@ -129,14 +139,45 @@ std::vector<Record> TableOrder::keyset(SqliteStatement& statement, const Record&
 }
 
 std::vector<Record> TableOrder::after(const Record& from, int count) {
-    return keyset(after_, from, count);
+    if (!rowValues_) return keyset(after_, from, count);
+    if (!hasNullKey(from)) return keyset(valuedAfter_, from, count);
+    // The rows without a key come first, in rowid order; the rows with one follow them.
+    std::vector<Record> records = rowids(unvaluedFirst_, from.id, count);
+    if (int(records.size()) < count) {
+        valuedFirst_.bindInt(1, count - int(records.size()));
+        std::vector<Record> valued = read(valuedFirst_, count - int(records.size()));
+        records.insert(records.end(), std::make_move_iterator(valued.begin()), std::make_move_iterator(valued.end()));
+    }
+    return records;
 }
 
 std::vector<Record> TableOrder::before(const Record& from, int count) {
-    return keyset(before_, from, count);
+    if (!rowValues_) return keyset(before_, from, count);
+    if (hasNullKey(from)) return rowids(unvaluedLast_, from.id, count);
+    std::vector<Record> records = keyset(valuedBefore_, from, count);
+    if (int(records.size()) < count) {
+        std::vector<Record> unvalued =
+            rowids(unvaluedLast_, std::numeric_limits<std::int64_t>::max(), count - int(records.size()));
+        records.insert(records.end(), std::make_move_iterator(unvalued.begin()),
+                       std::make_move_iterator(unvalued.end()));
+    }
+    return records;
+}
+
+std::vector<Record> TableOrder::rowids(SqliteStatement& statement, std::int64_t beyondRowid, int count) {
+    if (count <= 0) return {};
+    statement.bindInt(1, beyondRowid);
+    statement.bindInt(2, count);
+    return read(statement, count);
 }
 
 std::optional<Record> TableOrder::nearest(const std::string& utf8Value) {
+    // Every key qualifies for the empty value, the rows without a key too.
+    if (utf8Value.empty()) {
+        std::vector<Record> found = first(1);
+        if (found.empty()) return std::nullopt;
+        return std::move(found.front());
+    }
     nearest_.bindText(1, utf8Value);
     std::vector<Record> found = read(nearest_, 1);
     if (found.empty()) return std::nullopt;
@@ -144,8 +185,14 @@ std::optional<Record> TableOrder::nearest(const std::string& utf8Value) {
 }
 
 std::optional<Record> TableOrder::exact(const std::string& utf8Value) {
+    // A key never written is the field's empty value, and comes first in an ascending order.
+    if (utf8Value.empty() && !keys_.front().descending) {
+        std::vector<Record> unvalued = read(exactUnvalued_, 1);
+        if (!unvalued.empty()) return std::move(unvalued.front());
+    }
     exact_.bindText(1, utf8Value);
     std::vector<Record> found = read(exact_, 1);
+    if (found.empty() && utf8Value.empty()) found = read(exactUnvalued_, 1);
     if (found.empty()) return std::nullopt;
     return std::move(found.front());
 }

@@ -44,10 +44,15 @@ private:
     std::vector<Record> read(SqliteStatement& statement, int count);
     // The rows after or before a record by the statement's keyset condition.
     std::vector<Record> keyset(SqliteStatement& statement, const Record& from, int count);
+    // The rows without a key beyond a rowid.
+    std::vector<Record> rowids(SqliteStatement& statement, std::int64_t beyondRowid, int count);
 
     std::vector<KeyColumn> keys_;
     std::vector<ReadColumn> columns_;
-    SqliteStatement first_, last_, after_, before_, nearest_, exact_, byRowid_;
+    // One ascending key column: moves from a record with a key seek by row value, the fast way.
+    bool rowValues_ = false;
+    SqliteStatement first_, last_, after_, before_, nearest_, exact_, exactUnvalued_, byRowid_;
+    SqliteStatement valuedAfter_, valuedBefore_, unvaluedFirst_, unvaluedLast_, valuedFirst_;
 };
 
 }  // namespace spravka::data

@@ -144,7 +144,7 @@ TEST(QueryFailures, AMissingTableFileNamesTheQuery) {
     EXPECT_EQ(q.query.sql().size(), 2u);
 }
 
-TEST(QueryFailures, AnSqlErrorNamesTheQueryAndIsCutToSixHundredCharacters) {
+TEST(QueryFailures, AnSqlErrorNamesTheQueryAndTheEngineTextIsCutToSixHundredCharacters) {
     PatternQuery q;
     q.query.addSql("SELECT * FROM ABON WHERE " + std::string(700, 'x') + " = 1");
     try {
@@ -153,7 +153,8 @@ TEST(QueryFailures, AnSqlErrorNamesTheQueryAndIsCutToSixHundredCharacters) {
     } catch (const data::EngineError& e) {
         std::string text = e.what();
         EXPECT_EQ(text.substr(0, 10), "qryPhone: ");
-        EXPECT_LE(text.size(), 600u);
+        EXPECT_EQ(e.reason().size(), 600u);
+        EXPECT_EQ(text.size(), 610u);
     }
 }
 

@@ -53,7 +53,7 @@ struct OpenTable {
         std::string out;
         for (int i = 0; i < int(table.window().size()); ++i) {
             const std::string& ntel = table.window()[std::size_t(i)].values[0];
-            if (!out.empty()) out += ' ';
+            if (i) out += ' ';
             out += i == table.current() ? "[" + ntel + "]" : ntel;
         }
         return out;
@@ -271,6 +271,26 @@ TEST(ExactKeySearch, GoesToTheLastRecordWhenTheRememberedOneIsGone) {
     test::runSql(t.file(), "DELETE FROM abon WHERE NTEL = '200200'");
     EXPECT_FALSE(t.table.seekExact({"999"}));
     EXPECT_EQ(t.shown(), "300300 400400 [500500]");
+}
+
+TEST(SubscriberTable, RecordsWhoseKeyWasNeverWrittenComeFirstAndAreReachedEveryWay) {
+    OpenTable t(city(), false);
+    test::runSql(t.file(), "INSERT INTO abon (VLAD) VALUES ('X'); INSERT INTO abon (VLAD) VALUES ('Y')");
+    t.table.open();
+    EXPECT_EQ(t.shown(), "[]  100100");  // X and Y have no number
+    ASSERT_EQ(t.table.window().size(), 3u);
+    EXPECT_EQ(t.table.window()[1].values[1], "Y");
+    t.table.moveBy(3);
+    EXPECT_EQ(t.shown(), " 100100 [200200]");
+    t.table.moveBy(-3);
+    EXPECT_EQ(t.table.currentRecord()->values[1], "X");
+    t.table.last();
+    t.table.seekNearest({""});
+    EXPECT_EQ(t.table.currentRecord()->values[1], "X");
+    t.table.seekNearest({"1"});
+    EXPECT_EQ(t.shown(), " [100100] 200200");
+    EXPECT_TRUE(t.table.seekExact({""}));
+    EXPECT_EQ(t.table.currentRecord()->values[1], "X");
 }
 
 TEST(DeletingSubscribers, RemovesTheRowFromTheFileAtOnce) {

@@ -5,8 +5,12 @@
 using namespace spravka::lookup;
 
 namespace {
-std::string spaces(int n) { return std::string(std::size_t(n), ' '); }
-std::string zeros(int n) { return std::string(std::size_t(n), '0'); }
+std::string spaces(int n) {
+    return std::string(std::size_t(n), ' ');
+}
+std::string zeros(int n) {
+    return std::string(std::size_t(n), '0');
+}
 }  // namespace
 
 struct StreetCase {

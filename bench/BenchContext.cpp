@@ -1,0 +1,39 @@
+#include "bench/BenchContext.h"
+
+#include <algorithm>
+
+#include "bench/LookupSession.h"
+
+namespace spravka::bench {
+
+namespace {
+constexpr std::size_t sampledKeys = 2000;
+}  // namespace
+
+BenchContext::BenchContext(std::filesystem::path largeFolder, std::filesystem::path smallFolder)
+    : largeFolder_(std::filesystem::absolute(largeFolder)),
+      smallFolder_(std::filesystem::absolute(smallFolder)),
+      raw_(largeDirectory() / "abon.adt"),
+      keys_(sampleSearchKeys(raw_, sampledKeys)) {
+    raw_.useProgramLike();
+}
+
+BenchContext::~BenchContext() {
+    closeWindow();
+}
+
+LookupSession& BenchContext::window() {
+    if (!window_) window_ = std::make_unique<LookupSession>(largeFolder_);
+    return *window_;
+}
+
+void BenchContext::closeWindow() {
+    window_.reset();
+}
+
+void BenchContext::note(std::string text) {
+    if (std::find(side.notes.begin(), side.notes.end(), text) == side.notes.end())
+        side.notes.push_back(std::move(text));
+}
+
+}  // namespace spravka::bench

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+
+#include "data/DataLink.h"
+#include "data/DataSource.h"
+#include "data/Table.h"
+
+namespace spravka::bench {
+
+// The table component as the lookup window declares it, open on a directory in the order of a tag, with a record
+// window of three as the list asks for, but no widgets: what its searches cost by themselves.
+class ListedTable {
+public:
+    ListedTable(const std::filesystem::path& directory, const std::string& indexName);
+    ~ListedTable();
+    ListedTable(const ListedTable&) = delete;
+    ListedTable& operator=(const ListedTable&) = delete;
+
+    data::Table& table() { return table_; }
+
+private:
+    // Stands in for the list: asks for three records and ignores every change.
+    class ThreePanels : public data::DataLink {
+    public:
+        int recordWindowNeed() const override { return 3; }
+        void dataChanged() override {}
+    };
+
+    data::Table table_{"tblLico"};
+    data::DataSource source_;
+    ThreePanels panels_;
+};
+
+}  // namespace spravka::bench

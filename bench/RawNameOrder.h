@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "bench/RawRecord.h"
+#include "bench/RawStatement.h"
+
+struct sqlite3;
+
+namespace spravka::bench {
+
+class Utf8ToAnsi;
+
+// The subscribers in the order of IND_VLAD, read the way a keyset cursor reads them: each read is one prepared
+// statement, bound, stepped for one row and reset at once, outside any transaction.
+class RawNameOrder {
+public:
+    RawNameOrder(sqlite3* db, const Utf8ToAnsi& toAnsi);
+
+    // The first record whose name is not less than the key, and the records either side of it: what the list's
+    // three panels show after a nearest-key search. Answers how many of the three it found.
+    int seek(std::string_view utf8Key, std::array<RawRecord, 3>& window);
+    // The record after `from`; false at the end.
+    bool next(const RawRecord& from, RawRecord& record);
+
+private:
+    bool readOne(RawStatement& statement, RawRecord& record);
+
+    const Utf8ToAnsi& toAnsi_;
+    RawStatement nearest_, before_, after_;
+};
+
+}  // namespace spravka::bench

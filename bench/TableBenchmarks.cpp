@@ -1,0 +1,96 @@
+#include <array>
+#include <string>
+#include <vector>
+
+#include "bench/BenchContext.h"
+#include "bench/Benchmarks.h"
+#include "bench/ListedTable.h"
+#include "bench/RawNameOrder.h"
+#include "system/CodePage.h"
+
+namespace spravka::bench {
+
+namespace {
+
+std::vector<std::string> inUtf8(const std::vector<AnsiString>& keys) {
+    std::vector<std::string> utf8;
+    for (const AnsiString& key : keys)
+        utf8.push_back(system::utf8FromAnsi(key));
+    return utf8;
+}
+
+// The same keys must land both readers on the same three records, or the two figures compare different work.
+void checkSameWindows(BenchContext& context, ListedTable& listed, RawNameOrder& raw) {
+    const std::vector<AnsiString>& keys = context.keys().namePrefixes;
+    std::array<RawRecord, 3> window;
+    for (std::size_t i = 0; i < keys.size() && i < 50; ++i) {
+        listed.table().seekNearest({keys[i]});
+        const int found = raw.seek(system::utf8FromAnsi(keys[i]), window);
+        const auto& listedWindow = listed.table().window();
+        bool same = int(listedWindow.size()) == found;
+        for (int r = 0; same && r < found; ++r)
+            same = listedWindow[std::size_t(r)].id == window[std::size_t(r)].rowid;
+        if (!same) {
+            context.note("seek_nearest: the table's window and the raw statements' differ for \"" +
+                         system::utf8FromAnsi(keys[i]) + "\"");
+            return;
+        }
+    }
+}
+
+void seekNearestRaw(benchmark::State& state, BenchContext& context) {
+    RawNameOrder order(context.raw().handle(), context.toAnsi());
+    const std::vector<std::string> keys = inUtf8(context.keys().namePrefixes);
+    std::array<RawRecord, 3> window;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(order.seek(keys[next], window));
+        next = (next + 1) % keys.size();
+    }
+}
+
+void seekNearest(benchmark::State& state, BenchContext& context) {
+    ListedTable listed(context.largeDirectory(), "IND_VLAD");
+    {
+        RawNameOrder raw(context.raw().handle(), context.toAnsi());
+        checkSameWindows(context, listed, raw);
+    }
+    const std::vector<AnsiString>& keys = context.keys().namePrefixes;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        listed.table().seekNearest({keys[next]});
+        next = (next + 1) % keys.size();
+    }
+}
+
+// The data work of the Search button's exact branch, without the window: the tag selected again, then the exact
+// search with its window re-read. It tells what of seek_exact is the table's and what the list's repaints.
+void seekExactOnTable(benchmark::State& state, BenchContext& context) {
+    ListedTable listed(context.largeDirectory(), "IND_NTEL");
+    const std::vector<AnsiString>& numbers = context.keys().numbers;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        listed.table().setIndexName("IND_NTEL");
+        benchmark::DoNotOptimize(listed.table().seekExact({numbers[next]}));
+        next = (next + 1) % numbers.size();
+    }
+}
+
+}  // namespace
+
+void registerTableBenchmarks(BenchContext& context) {
+    repeated(benchmark::RegisterBenchmark("seek_nearest.raw",
+                                          [&context](benchmark::State& state) { seekNearestRaw(state, context); }))
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
+    repeated(benchmark::RegisterBenchmark("seek_nearest",
+                                          [&context](benchmark::State& state) { seekNearest(state, context); }))
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
+    repeated(benchmark::RegisterBenchmark("seek_exact.table",
+                                          [&context](benchmark::State& state) { seekExactOnTable(state, context); }))
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace spravka::bench

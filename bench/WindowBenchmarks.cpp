@@ -1,0 +1,185 @@
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench/BenchContext.h"
+#include "bench/Benchmarks.h"
+#include "bench/LookupSession.h"
+#include "bench/RawExactLookup.h"
+#include "bench/RawNameOrder.h"
+#include "data/Table.h"
+#include "lookup/TfrmFiz.h"
+#include "system/CodePage.h"
+#include "widgets/DBCtrlGrid.h"
+#include "widgets/Edit.h"
+#include "widgets/SpeedButton.h"
+
+namespace spravka::bench {
+
+namespace {
+
+// A walk with the Down key goes back to its start this often, long before it could reach the end of the table.
+constexpr std::size_t walkLength = 10000;
+
+// The list repaints itself before a change returns; should it ever stop doing so, the figure forces the repaint
+// (and says so) rather than time a change whose paint comes later.
+bool listRepaintsAtOnce(BenchContext& context, const std::function<void()>& change, const std::string& figure) {
+    LookupSession& window = context.window();
+    const int before = window.listPaints();
+    change();
+    if (window.listPaints() > before) return true;
+    context.note(figure + ": the list did not repaint within the change; the figure forces DBCtrlGrid1->repaint()");
+    return false;
+}
+
+// How often the list painted, per iteration, shown beside the time in Google Benchmark's table.
+void reportListPaints(benchmark::State& state, int paints) {
+    state.counters["list_paints"] = benchmark::Counter(double(paints), benchmark::Counter::kAvgIterations);
+}
+
+// One change of an editor's text per iteration, each key in turn: the change handler's search, the window re-read
+// and the list's repaint. The editor's own repaint, which Qt defers, runs between iterations, untimed.
+void typeInto(benchmark::State& state, BenchContext& context, widgets::Edit* editor,
+              const std::vector<AnsiString>& texts, const std::string& figure) {
+    LookupSession& window = context.window();
+    std::size_t next = 0;
+    auto advance = [&] {
+        next = (next + 1) % texts.size();
+        if (texts[next] == editor->ansiText()) next = (next + 1) % texts.size();
+    };
+    if (texts[next] == editor->ansiText()) advance();
+    const bool atOnce = listRepaintsAtOnce(
+        context, [&] { editor->setAnsiText(texts[next]); }, figure);
+    advance();
+    const int paints = window.listPaints();
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        editor->setAnsiText(texts[next]);
+        if (!atOnce) window->DBCtrlGrid1->repaint();
+        state.SetIterationTime(secondsBetween(start, Clock::now()));
+        advance();
+        LookupSession::settle();
+    }
+    reportListPaints(state, window.listPaints() - paints);
+}
+
+void keystrokeName(benchmark::State& state, BenchContext& context) {
+    LookupSession& window = context.window();
+    window.chooseMode(1);
+    typeInto(state, context, window->EditFam, context.keys().namePrefixes, "keystroke_name");
+}
+
+void keystrokeAddress(benchmark::State& state, BenchContext& context) {
+    LookupSession& window = context.window();
+    window.chooseMode(2);
+    window->EditNul->setAnsiText(context.keys().street);
+    window->EditNdom->setAnsiText(context.keys().house);
+    typeInto(state, context, window->EditNkv, context.keys().apartments, "keystroke_address");
+}
+
+void moveNext(benchmark::State& state, BenchContext& context) {
+    LookupSession& window = context.window();
+    window.chooseMode(1);
+    const AnsiString& start = context.keys().middleName;
+    window->EditFam->setAnsiText(start);
+    widgets::DBCtrlGrid* list = window->DBCtrlGrid1;
+    auto pressDown = [list] {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(list, &down);
+    };
+    const bool atOnce = listRepaintsAtOnce(context, pressDown, "move_next");
+    std::size_t walked = 0;
+    int paints = 0;
+    for (auto _ : state) {
+        if (++walked == walkLength) {
+            walked = 0;
+            window->tblLico->seekNearest({start});
+        }
+        const int before = window.listPaints();
+        const Clock::time_point begin = Clock::now();
+        pressDown();
+        if (!atOnce) list->repaint();
+        state.SetIterationTime(secondsBetween(begin, Clock::now()));
+        paints += window.listPaints() - before;
+    }
+    reportListPaints(state, paints);
+    if (window->tblLico->eof()) context.note("move_next: the walk reached the end of the table");
+}
+
+void moveNextRaw(benchmark::State& state, BenchContext& context) {
+    RawNameOrder order(context.raw().handle(), context.toAnsi());
+    const std::string start = system::utf8FromAnsi(context.keys().middleName);
+    std::array<RawRecord, 3> window;
+    RawRecord current;
+    std::size_t walked = walkLength - 1;
+    for (auto _ : state) {
+        if (++walked == walkLength) {
+            walked = 0;
+            order.seek(start, window);
+            current = window[2];
+        }
+        benchmark::DoNotOptimize(order.next(current, current));
+    }
+}
+
+// The Search button in telephone mode with a number that is there: the exact branch (tag IND_NTEL selected again,
+// the exact search, the window re-read, the list repainted). Typing the number before it is not counted.
+void seekExact(benchmark::State& state, BenchContext& context) {
+    LookupSession& window = context.window();
+    window.chooseMode(0);
+    const std::vector<AnsiString>& numbers = context.keys().numbers;
+    std::size_t next = 0;
+    int paints = 0;
+    for (auto _ : state) {
+        window->EditTel->setAnsiText(numbers[next]);
+        LookupSession::settle();
+        const int before = window.listPaints();
+        const Clock::time_point start = Clock::now();
+        window->btnSearchClick(window->btnSearch);
+        state.SetIterationTime(secondsBetween(start, Clock::now()));
+        paints += window.listPaints() - before;
+        const data::Record* found = window->tblLico->currentRecord();
+        if (!found || found->values[0] != numbers[next])
+            context.note("seek_exact: the Search button did not land on " + system::utf8FromAnsi(numbers[next]));
+        next = (next + 1) % numbers.size();
+    }
+    reportListPaints(state, paints);
+}
+
+void seekExactRaw(benchmark::State& state, BenchContext& context) {
+    RawExactLookup lookup(context.raw().handle(), context.toAnsi());
+    std::vector<std::string> numbers;
+    for (const AnsiString& number : context.keys().numbers)
+        numbers.push_back(system::utf8FromAnsi(number));
+    RawRecord record;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lookup.find(numbers[next], record));
+        next = (next + 1) % numbers.size();
+    }
+}
+
+using Figure = void (*)(benchmark::State&, BenchContext&);
+
+void registerFigure(BenchContext& context, const char* name, Figure figure, bool manualTime) {
+    auto* benchmark = repeated(benchmark::RegisterBenchmark(name, [&context, figure](benchmark::State& state) {
+                          figure(state, context);
+                      }))->Unit(benchmark::kMicrosecond);
+    manualTime ? benchmark->UseManualTime() : benchmark->UseRealTime();
+}
+
+}  // namespace
+
+void registerWindowBenchmarks(BenchContext& context) {
+    registerFigure(context, "keystroke_name", keystrokeName, true);
+    registerFigure(context, "keystroke_address", keystrokeAddress, true);
+    registerFigure(context, "move_next.raw", moveNextRaw, false);
+    registerFigure(context, "move_next", moveNext, true);
+    registerFigure(context, "seek_exact.raw", seekExactRaw, false);
+    registerFigure(context, "seek_exact", seekExact, true);
+}
+
+}  // namespace spravka::bench
