@@ -120,6 +120,18 @@ bool Connection::isReadOnly(const std::string& schema) const {
     return found != attachments_.end() && found->second.readOnly;
 }
 
+ReadTransaction::ReadTransaction(Connection& connection) {
+    // Outside a transaction only: the engine's autocommit mode tells.
+    if (!sqlite3_get_autocommit(connection.handle())) return;
+    if (sqlite3_exec(connection.handle(), "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK) db_ = connection.handle();
+}
+
+ReadTransaction::~ReadTransaction() {
+    if (!db_ || sqlite3_get_autocommit(db_)) return;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 bool Connection::isAttached(const std::string& schema) const {
     return attachments_.count(upperName(schema)) > 0;
 }

@@ -46,6 +46,20 @@ private:
     std::map<std::string, Attachment> attachments_;  // by upper-case schema name
 };
 
+// Holds one read transaction on the connection for the reads of one operation, so that they see one state of the
+// files and take each file's shared lock once; it ends when the operation does. Nested ones join the outer one, and
+// inside a write transaction it does nothing.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(Connection& connection);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
 // How long a statement waits for another process's lock before it fails as busy.
 inline constexpr int busyTimeoutMilliseconds = 5000;
 

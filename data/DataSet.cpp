@@ -71,7 +71,7 @@ void DataSet::raiseAfterScroll() {
 void DataSet::scroll(const std::function<void()>& move) {
     raiseBeforeScroll();
     try {
-        move();
+        readTogether(move);
     } catch (...) {
         // The controls and the after-scroll handler hear of a failed move too.
         notifySources();
@@ -201,7 +201,7 @@ void DataSet::placeCurrentAt(int place) {
 void DataSet::refill(int place) {
     // A started record keeps its place until it is settled.
     if (window_.empty() || state_ == DataSetState::Insert) return;
-    fill(window_[current_], place);
+    readTogether([&] { fill(window_[current_], place); });
 }
 
 const Field* DataSet::findField(std::string_view fieldName) const {
@@ -274,6 +274,11 @@ void DataSet::deleteRecord() {
     Record gone = window_[current_];
     int place = current_;
     deleteStored(gone);
+    readTogether([&] { landBeside(gone, place); });
+    notifySources();
+}
+
+void DataSet::landBeside(const Record& gone, int place) {
     std::vector<Record> after = readAfter(&gone, 1);
     if (!after.empty()) {
         land(std::move(after.front()), place);
@@ -286,7 +291,6 @@ void DataSet::deleteRecord() {
             eof_ = true;
         }
     }
-    notifySources();
 }
 
 void DataSet::deleteStored(const Record&) {

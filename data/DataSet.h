@@ -80,6 +80,9 @@ protected:
     // The same stored row, read anew in the current order; none when it is gone.
     virtual std::optional<Record> reread(const Record& record) = 0;
     virtual void deleteStored(const Record& record);
+    // Runs several reads of one operation together, so that they see one state of the data and take the engine's
+    // locks once.
+    virtual void readTogether(const std::function<void()>& reads) { reads(); }
 
     void checkActive() const;
     int windowSize() const { return windowSize_; }
@@ -107,6 +110,8 @@ private:
     void fill(Record record, int before);
     Record blankRecord() const;
     void discardBlank();
+    // After a delete: the record after the one gone, or the one before it when it was the last.
+    void landBeside(const Record& gone, int place);
     void raiseBeforeScroll();
     void raiseAfterScroll();
 

@@ -50,7 +50,7 @@ void Table::openCursor() {
     try {
         readOnly_ = connection_->isReadOnly(schema_);
         readDefinitions();
-        order_ = orderFor(indexName_);
+        order_ = &orderFor(indexName_);
     } catch (...) {
         closeCursor();
         throw;
@@ -58,7 +58,8 @@ void Table::openCursor() {
 }
 
 void Table::closeCursor() {
-    order_.reset();
+    order_ = nullptr;
+    orders_.clear();
     if (connection_) connection_->detach(schema_);
     connection_.reset();
 }
@@ -123,7 +124,9 @@ void Table::readDefinitions() {
     indexPageSize_ = !indexDefs_.empty() && pageSize.step() ? int(pageSize.integer(0)) : 0;
 }
 
-std::unique_ptr<TableOrder> Table::orderFor(const std::string& indexName) const {
+TableOrder& Table::orderFor(const std::string& indexName) {
+    std::unique_ptr<TableOrder>& cached = orders_[upperName(indexName)];
+    if (cached) return *cached;
     const IndexDef* def = nullptr;
     for (const IndexDef& candidate : indexDefs_)
         if (sameName(candidate.name, indexName)) def = &candidate;
@@ -150,8 +153,9 @@ std::unique_ptr<TableOrder> Table::orderFor(const std::string& indexName) const 
     for (std::size_t i = 0; i < fields_.size(); ++i)
         read.push_back({columnOfField_[i], fields_[i].size});
     std::string tableName = std::filesystem::path(tableName_).stem().string();
-    return std::make_unique<TableOrder>(connection_->handle(), name(), schema_, tableName, def->name, std::move(keys),
-                                        std::move(read));
+    cached = std::make_unique<TableOrder>(connection_->handle(), name(), schema_, tableName, def->name, std::move(keys),
+                                          std::move(read));
+    return *cached;
 }
 
 void Table::setIndexName(const std::string& indexName) {
@@ -160,19 +164,23 @@ void Table::setIndexName(const std::string& indexName) {
         return;
     }
     checkBrowseMode();
-    std::unique_ptr<TableOrder> order = orderFor(indexName);
-    std::optional<Record> current;
-    if (const Record* record = currentRecord()) current = order->byRowid(record->id);
-    if (!current && currentRecord()) {
-        std::vector<Record> first = order->first(1);
-        if (!first.empty()) current = std::move(first.front());
-    }
-    // A read that fails in the new order (a damaged tag) puts the previous order back.
-    std::unique_ptr<TableOrder> previous = std::exchange(order_, std::move(order));
+    TableOrder& order = orderFor(indexName);
+    TableOrder* previous = std::exchange(order_, &order);
     try {
-        reorder(std::move(current));
+        readTogether([&] {
+            std::optional<Record> current;
+            if (const Record* record = currentRecord()) {
+                current = order.byRowid(record->id);
+                if (!current) {
+                    std::vector<Record> first = order.first(1);
+                    if (!first.empty()) current = std::move(first.front());
+                }
+            }
+            reorder(std::move(current));
+        });
     } catch (...) {
-        order_ = std::move(previous);
+        // A read that fails in the new order (a damaged tag) puts the previous order back.
+        order_ = previous;
         throw;
     }
     indexName_ = indexName;
@@ -206,6 +214,11 @@ void Table::deleteStored(const Record& record) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void Table::readTogether(const std::function<void()>& reads) {
+    ReadTransaction together(*connection_);
+    reads();
 }
 
 std::string Table::searchValue(const std::vector<AnsiString>& values) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,10 +57,12 @@ protected:
     std::vector<Record> readBefore(const Record* from, int count) override;
     std::optional<Record> reread(const Record& record) override;
     void deleteStored(const Record& record) override;
+    void readTogether(const std::function<void()>& reads) override;
 
 private:
     void readDefinitions();
-    std::unique_ptr<TableOrder> orderFor(const std::string& indexName) const;
+    // The order of a tag, prepared once per open.
+    TableOrder& orderFor(const std::string& indexName);
     // The key field's value for a search: the field object of the tag's first key field, the text cut to its size.
     std::string searchValue(const std::vector<AnsiString>& values) const;
 
@@ -74,7 +77,8 @@ private:
     bool readOnly_ = false;
     std::shared_ptr<Connection> connection_;
     std::string schema_;
-    std::unique_ptr<TableOrder> order_;
+    std::map<std::string, std::unique_ptr<TableOrder>> orders_;  // by upper-case tag name
+    TableOrder* order_ = nullptr;
 };
 
 }  // namespace spravka::data

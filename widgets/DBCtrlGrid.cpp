@@ -36,7 +36,7 @@ public:
     ~RepaintHold() {
         if (--grid_.repaintHolds_ == 0 && grid_.repaintPending_) {
             grid_.repaintPending_ = false;
-            grid_.repaint();
+            grid_.repaintPanels();
         }
     }
     RepaintHold(const RepaintHold&) = delete;
@@ -210,7 +210,12 @@ void DBCtrlGrid::refresh() {
     if (repaintHolds_ > 0)
         repaintPending_ = true;
     else
-        repaint();
+        repaintPanels();
+}
+
+void DBCtrlGrid::repaintPanels() {
+    // The scroll bar repaints itself when its position changes.
+    repaint(QRect(0, 0, width() - scrollBarWidth(), height()));
 }
 
 bool DBCtrlGrid::canInsert(const data::DataSet& dataSet) const {

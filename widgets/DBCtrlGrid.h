@@ -94,6 +94,7 @@ private:
     void unbindTexts();
     void relayWindow();
     void refresh();
+    void repaintPanels();
 
     // What keys, presses and the scroll bar ask of the dataset; each returns after at most one repaint.
     void act(const std::function<void(data::DataSet&)>& action);

@@ -160,7 +160,8 @@ void DBNavigator::paintButton(QPainter& painter, NavigatorButton button) const {
     const bool down = held_ == button && heldUnderPointer_;
     const QBrush face = palette().brush(QPalette::Button);
     qDrawWinButton(&painter, rect, palette(), down, &face);
-    const QPixmap glyph = navigatorGlyph(button, isButtonEnabled(button));
+    QPixmap& glyph = glyphs_[std::size_t(index(button) * 2 + (isButtonEnabled(button) ? 0 : 1))];
+    if (glyph.isNull()) glyph = navigatorGlyph(button, isButtonEnabled(button));
     QRect place(QPoint(), glyph.deviceIndependentSize().toSize());
     place.moveCenter(rect.center());
     if (down) place.translate(1, 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -63,6 +64,8 @@ private:
 
     data::DataSource* source_ = nullptr;
     std::array<bool, buttonCount> enabled_{};
+    // Each button's glyph and its greyed twin, made at their first paint.
+    mutable std::array<QPixmap, 2 * buttonCount> glyphs_;
     int focused_ = 0;
     std::optional<NavigatorButton> held_;
     bool heldUnderPointer_ = false;

@@ -49,11 +49,29 @@ void DBText::paint(QPainter& painter, const QPoint& panelOrigin, const data::Rec
     painter.fillRect(box, background);
     painter.setFont(font_);
     painter.setPen(color_.isValid() ? color_ : windowText);
-    // No mnemonic flag: "&" is an ordinary character here.
-    const int flags =
-        Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | (wordWrap_ ? Qt::TextWordWrap : Qt::TextSingleLine);
-    painter.drawText(box, flags, text(record));
+    const QString shown = text(record);
+    if (shown.contains(QLatin1Char('\t')) || shown.contains(QLatin1Char('\n')) || shown.contains(QLatin1Char('\r'))) {
+        // No mnemonic flag: "&" is an ordinary character here.
+        const int flags =
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | (wordWrap_ ? Qt::TextWordWrap : Qt::TextSingleLine);
+        painter.drawText(box, flags, shown);
+    } else {
+        painter.drawStaticText(box.topLeft(), laidOutText(shown));
+    }
     painter.restore();
+}
+
+const QStaticText& DBText::laidOutText(const QString& shown) const {
+    auto found = laidOut_.constFind(shown);
+    if (found != laidOut_.constEnd()) return *found;
+    constexpr int keptTexts = 64;
+    if (laidOut_.size() >= keptTexts) laidOut_.clear();
+    QStaticText text(shown);
+    text.setTextFormat(Qt::PlainText);
+    text.setPerformanceHint(QStaticText::AggressiveCaching);
+    if (wordWrap_) text.setTextWidth(geometry_.width());
+    text.prepare(QTransform(), font_);
+    return *laidOut_.insert(shown, text);
 }
 
 }  // namespace spravka::widgets

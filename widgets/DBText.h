@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 #include <optional>
 #include <string>
@@ -29,17 +31,26 @@ public:
 
     // Relative to the panel's top-left corner.
     QRect geometry() const { return geometry_; }
-    void setGeometry(const QRect& geometry) { geometry_ = geometry; }
+    void setGeometry(const QRect& geometry) {
+        geometry_ = geometry;
+        laidOut_.clear();
+    }
 
     QFont font() const { return font_; }
-    void setFont(const QFont& font) { font_ = font; }
+    void setFont(const QFont& font) {
+        font_ = font;
+        laidOut_.clear();
+    }
 
     // An invalid colour (the default) draws in the window-text colour that the list passes to paint().
     QColor color() const { return color_; }
     void setColor(const QColor& color) { color_ = color; }
 
     bool wordWrap() const { return wordWrap_; }
-    void setWordWrap(bool wordWrap) { wordWrap_ = wordWrap; }
+    void setWordWrap(bool wordWrap) {
+        wordWrap_ = wordWrap;
+        laidOut_.clear();
+    }
 
     // Looks the field up by name, without regard to letter case; a dataset without it is an error that names this
     // text. The lookup is done once per opening of the dataset: fieldLookedUp() tells whether it was.
@@ -56,6 +67,8 @@ public:
                const QColor& windowText) const;
 
 private:
+    const QStaticText& laidOutText(const QString& shown) const;
+
     std::string name_;
     std::string dataField_;
     QRect geometry_;
@@ -64,6 +77,8 @@ private:
     bool wordWrap_ = false;
     bool lookedUp_ = false;
     std::optional<std::size_t> fieldIndex_;
+    // Laid-out texts: the list paints the same few values again on every change of its records.
+    mutable QHash<QString, QStaticText> laidOut_;
 };
 
 }  // namespace spravka::widgets
