@@ -1,0 +1,111 @@
+#include "data/BrowsedTable.h"
+
+#include <exception>
+#include <stdexcept>
+
+namespace spravka::test {
+
+BrowsedTable::BrowsedTable(const std::filesystem::path& directory) {
+    table.setDatabaseName(directory.string());
+    table.setTableName("abon.adt");
+    table.setIndexName("IND_NTEL");
+    table.addFieldObject("ntel", 20);
+    table.addFieldObject("Vlad", 80);
+    table.addFieldObject("ADR", 120);
+    table.addFieldObject("Sadr", 50);
+    table.addFieldObject("PLACE", 60);
+    source.setDataSet(&table);
+}
+
+std::string BrowsedTable::shown() const {
+    std::string out;
+    for (int i = 0; i < int(table.window().size()); ++i) {
+        const data::Record& record = table.window()[std::size_t(i)];
+        std::string ntel = record.blank ? "_" : record.values[0].empty() ? "-" : record.values[0];
+        if (!out.empty()) out += ' ';
+        out += i == table.current() ? "[" + ntel + "]" : ntel;
+    }
+    return out;
+}
+
+std::string BrowsedTable::play(const std::string& actions) {
+    std::string prefix;
+    std::string failure = outcomeOf([&] {
+        std::size_t start = 0;
+        while (start < actions.size()) {
+            std::size_t end = actions.find(' ', start);
+            if (end == std::string::npos) end = actions.size();
+            std::string action = actions.substr(start, end - start);
+            start = end + 1;
+            std::string argument = action.size() > 2 ? action.substr(2) : "";
+            switch (action[0]) {
+                case 'f':
+                    table.first();
+                    break;
+                case 'l':
+                    table.last();
+                    break;
+                case 'n':
+                    table.next();
+                    break;
+                case 'p':
+                    table.prior();
+                    break;
+                case 'd':
+                    table.deleteRecord();
+                    break;
+                case 's':
+                    table.seekNearest({argument});
+                    break;
+                case 'e':
+                    prefix = table.seekExact({argument}) ? "" : "miss ";
+                    break;
+                case 't':
+                    table.setIndexName(argument);
+                    break;
+                default:
+                    throw std::invalid_argument("no such action: " + action);
+            }
+        }
+    });
+    return failure == "ok" ? prefix + shown() : failure;
+}
+
+std::vector<Subscriber> nineSubscribers() {
+    std::vector<Subscriber> out;
+    const char* owners[] = {"ЕГОРОВ",   "АНДРЕЕВ", "ЖУКОВ",  "БОРИСОВ", "ИЛЬИН",
+                            "ВАСИЛЬЕВ", "ЗАЙЦЕВ",  "ГРОМОВ", "ДЕНИСОВ"};
+    for (int i : {5, 2, 8, 1, 9, 4, 7, 3, 6}) {
+        std::string number = std::to_string(i) + "00" + std::to_string(i) + "00";
+        std::string street = std::string("STREET ") + char('A' + i);
+        out.push_back(
+            subscriber(number, owners[i - 1], street + std::string(35 - street.size(), ' ') + "000010000000000"));
+    }
+    return out;
+}
+
+std::string outcomeOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "ok";
+}
+
+std::string everyRow(const std::filesystem::path& file) {
+    std::string out;
+    for (const std::string& row : querySql(file,
+                                           "SELECT rowid || '|' || quote(NTEL) || '|' || quote(VLAD) || '|' || "
+                                           "quote(ADR) || '|' || quote(SADR) || '|' || quote(PLACE) "
+                                           "FROM abon ORDER BY rowid"))
+        out += row + "\n";
+    return out;
+}
+
+std::string integrityOf(const std::filesystem::path& file) {
+    std::vector<std::string> answer = querySql(file, "PRAGMA integrity_check");
+    return answer.size() == 1 ? answer.front() : "damaged";
+}
+
+}  // namespace spravka::test

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/DataSource.h"
+#include "data/Table.h"
+#include "support/RecordingLink.h"
+#include "support/SubscriberFile.h"
+
+namespace spravka::test {
+
+// The subscriber table of a directory as the window has it: the five field objects, tag IND_NTEL, and a list that
+// shows three records. It is not opened here, so that a test can first break the file or start another process.
+struct BrowsedTable {
+    explicit BrowsedTable(const std::filesystem::path& directory);
+
+    data::Table table{"tblLico"};
+    data::DataSource source;
+    RecordingLink list{source, 3};
+
+    // The window's telephone numbers, the current one in brackets: "100100 [200200] 300300"; "-" for a record without
+    // number, "_" for a blank one, "" for an empty window.
+    std::string shown() const;
+
+    // Plays user actions, separated by blanks: f first, l last, n next, p prior, d delete, s:X nearest search,
+    // e:X exact search (a miss shows as "miss"), t:TAG select a tag. Answers what the list shows afterwards, or the
+    // message of the first action that fails.
+    std::string play(const std::string& actions);
+};
+
+// Nine subscribers numbered 100100 to 900900, filed in an order that is neither the number's nor the name's.
+std::vector<Subscriber> nineSubscribers();
+
+// The message of what the action throws, or "ok".
+std::string outcomeOf(const std::function<void()>& action);
+
+// The rows of a file as another program reads them: every column of every row in rowid order, one line each.
+std::string everyRow(const std::filesystem::path& file);
+std::string integrityOf(const std::filesystem::path& file);
+
+}  // namespace spravka::test
