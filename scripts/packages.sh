@@ -4,6 +4,7 @@ SPRAVKA_PACKAGES=(
   qt6-base-dev libsqlite3-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-xserver-utils x11-utils xauth fonts-dejavu-core fonts-dejavu-extra
+  x11-xkb-utils sqlite3 imagemagick tesseract-ocr tesseract-ocr-eng
   clang libclang-rt-dev
 )
 

@@ -109,3 +109,10 @@ program_ended() { ! program_running; }
 caps_lock_is() {
   xset q | grep -q "Caps Lock: *$1"
 }
+
+# A Russian group beside the US one, so that xdotool types Cyrillic: set before the program starts, which reads the
+# keyboard map then.
+use_russian_keyboard() {
+  command -v setxkbmap >/dev/null || fail "setxkbmap is not installed"
+  setxkbmap -layout us,ru || fail "setxkbmap could not set the layouts us,ru"
+}
