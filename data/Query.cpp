@@ -150,15 +150,12 @@ void Query::openCursor() {
         auto result = std::make_unique<QueryResult>(columns);
         {
             StatementReset resetAfter(statement);
-            AnsiString value;
             while (statement.step()) {
                 for (int i = 0; i < columns; ++i) {
-                    value = system::ansiFromUtf8(statement.text(i));
-                    if (widths[std::size_t(i)] > 0 && int(value.size()) > widths[std::size_t(i)])
-                        value.resize(std::size_t(widths[std::size_t(i)]));
-                    if (!result->fits(value.size()))
+                    std::string_view utf8 = statement.text(i);
+                    if (!result->fits(utf8.size()))
                         throw EngineError(name(), "the result is too large to hold", SQLITE_NOMEM, SQLITE_NOMEM);
-                    result->addValue(value);
+                    result->addUtf8Value(utf8, widths[std::size_t(i)]);
                 }
                 result->endRow();
             }

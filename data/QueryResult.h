@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "system/AnsiString.h"
+#include "system/CodePage.h"
 
 namespace spravka::data {
 
@@ -17,8 +18,11 @@ public:
 
     // Offsets are 32 bits wide to keep a large result small; the caller checks `fits` before adding.
     bool fits(std::size_t moreBytes) const { return text_.size() + moreBytes <= UINT32_MAX; }
-    void addValue(std::string_view text) {
-        text_.append(text);
+    // A value read as UTF-8, held in the code page and cut to `width` characters (0: no width).
+    void addUtf8Value(std::string_view utf8, int width) {
+        std::size_t start = text_.size();
+        system::appendAnsiFromUtf8(text_, utf8);
+        if (width > 0 && text_.size() - start > std::size_t(width)) text_.resize(start + std::size_t(width));
         offsets_.push_back(std::uint32_t(text_.size()));
     }
     // Call after each row's values.

@@ -139,11 +139,11 @@ long decodeSequence(std::string_view text, std::size_t at, std::size_t& length) 
 
 }  // namespace
 
-AnsiString ansiFromUtf8(std::string_view utf8) {
+void appendAnsiFromUtf8(AnsiString& ansi, std::string_view utf8) {
     const CodePageTables& codePage = tables();
-    AnsiString ansi;
-    ansi.resize(utf8.size());  // never longer than its UTF-8
-    char* out = ansi.data();
+    std::size_t start = ansi.size();
+    ansi.resize(start + utf8.size());  // never longer than its UTF-8
+    char* out = ansi.data() + start;
     std::size_t at = 0;
     while (at < utf8.size()) {
         unsigned char byte = static_cast<unsigned char>(utf8[at]);
@@ -159,6 +159,11 @@ AnsiString ansiFromUtf8(std::string_view utf8) {
         at += length;
     }
     ansi.resize(std::size_t(out - ansi.data()));
+}
+
+AnsiString ansiFromUtf8(std::string_view utf8) {
+    AnsiString ansi;
+    appendAnsiFromUtf8(ansi, utf8);
     return ansi;
 }
 
