@@ -5,7 +5,7 @@
 
 namespace spravka::test {
 
-BrowsedTable::BrowsedTable(const std::filesystem::path& directory) {
+void describeAsTheWindowDoes(data::Table& table, const std::filesystem::path& directory) {
     table.setDatabaseName(directory.string());
     table.setTableName("abon.adt");
     table.setIndexName("IND_NTEL");
@@ -14,6 +14,10 @@ BrowsedTable::BrowsedTable(const std::filesystem::path& directory) {
     table.addFieldObject("ADR", 120);
     table.addFieldObject("Sadr", 50);
     table.addFieldObject("PLACE", 60);
+}
+
+BrowsedTable::BrowsedTable(const std::filesystem::path& directory) {
+    describeAsTheWindowDoes(table, directory);
     source.setDataSet(&table);
 }
 

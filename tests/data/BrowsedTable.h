@@ -12,6 +12,9 @@
 
 namespace spravka::test {
 
+// Declares the table of a directory as the window's layout does: file, tag IND_NTEL and the five field objects.
+void describeAsTheWindowDoes(data::Table& table, const std::filesystem::path& directory);
+
 // The subscriber table of a directory as the window has it: the five field objects, tag IND_NTEL, and a list that
 // shows three records. It is not opened here, so that a test can first break the file or start another process.
 struct BrowsedTable {

@@ -6,6 +6,7 @@
 
 #include "data/DataSource.h"
 #include "data/DatabaseError.h"
+#include "data/BrowsedTable.h"
 #include "data/Table.h"
 #include "support/RecordingLink.h"
 #include "support/SubscriberFile.h"
@@ -35,14 +36,7 @@ struct OpenTable {
 
     explicit OpenTable(const std::vector<test::Subscriber>& subscribers = city(), bool open = true) {
         test::writeSubscriberFile(directory, subscribers);
-        table.setDatabaseName(directory.string());
-        table.setTableName("abon.adt");
-        table.setIndexName("IND_NTEL");
-        table.addFieldObject("ntel", 20);
-        table.addFieldObject("Vlad", 80);
-        table.addFieldObject("ADR", 120);
-        table.addFieldObject("Sadr", 50);
-        table.addFieldObject("PLACE", 60);
+        test::describeAsTheWindowDoes(table, directory);
         source.setDataSet(&table);
         if (open) table.open();
     }
