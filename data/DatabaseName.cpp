@@ -37,6 +37,16 @@ std::string aliasValue(const std::filesystem::path& aliasFile, const std::string
     return profileString(contentOf(aliasFile), aliasSection, key).value_or("");
 }
 
+void DatabaseReference::setName(const std::string& name) {
+    name_ = name;
+    location_ = resolveDatabaseName(name);
+}
+
+const DatabaseLocation& DatabaseReference::current() {
+    if (!location_.fromAlias) location_ = resolveDatabaseName(name_);
+    return location_;
+}
+
 DatabaseLocation resolveDatabaseName(const std::string& name) {
     return resolveDatabaseName(name, aliasFilePath());
 }

@@ -22,6 +22,22 @@ struct DatabaseLocation {
 DatabaseLocation resolveDatabaseName(const std::string& name);
 DatabaseLocation resolveDatabaseName(const std::string& name, const std::optional<std::filesystem::path>& aliasFile);
 
+// A component's database name and where it leads. A directory found in the alias file holds for the run; without
+// one, the name is resolved anew each time the directory is needed.
+class DatabaseReference {
+public:
+    // Resolves the name at once.
+    void setName(const std::string& name);
+    const std::string& name() const { return name_; }
+    const DatabaseLocation& location() const { return location_; }
+    // The location as it stands now, for an open.
+    const DatabaseLocation& current();
+
+private:
+    std::string name_;
+    DatabaseLocation location_;
+};
+
 // The alias file as the system's file search finds it; "/etc/ads.ini" stands in for the Windows directory.
 std::filesystem::path aliasFilePath();
 

@@ -70,11 +70,11 @@ Query::~Query() {
 }
 
 void Query::setDatabaseName(const std::string& databaseName) {
-    DatabaseLocation location = resolveDatabaseName(databaseName);
-    if (location.tableType == TableType::Ntx)
+    DatabaseReference database;
+    database.setName(databaseName);
+    if (database.location().tableType == TableType::Ntx)
         throw DatabaseError(name(), "The TAdsQuery component does not support the NTX table type");
-    databaseName_ = databaseName;
-    location_ = location;
+    database_ = database;
 }
 
 void Query::clearSql() {
@@ -108,8 +108,8 @@ QueryParam& Query::paramByName(const std::string& name) {
 }
 
 void Query::openCursor() {
-    if (!location_.fromAlias) location_ = resolveDatabaseName(databaseName_);
-    std::shared_ptr<Connection> connection = Connection::forDirectory(location_.directory);
+    const std::string directory = database_.current().directory;
+    std::shared_ptr<Connection> connection = Connection::forDirectory(directory);
     std::vector<std::string> attached;
     auto detachAll = [&] {
         for (const std::string& schema : attached)
@@ -127,7 +127,7 @@ void Query::openCursor() {
                 const std::string& text = e.reason();
                 if (text.rfind(noSuchTable, 0) != 0) throw;
                 std::string table = text.substr(std::string(noSuchTable).size());
-                std::optional<std::string> file = tableFileFor(location_.directory, table);
+                std::optional<std::string> file = tableFileFor(directory, table);
                 std::string schema = std::filesystem::path(file.value_or("")).stem().string();
                 if (!file || connection->isAttached(schema)) throw;
                 attached.push_back(connection->attach(name(), *file));

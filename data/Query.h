@@ -27,7 +27,7 @@ public:
 
     // The NTX table type is refused here, as the query cannot read it.
     void setDatabaseName(const std::string& databaseName);
-    const std::string& databaseName() const { return databaseName_; }
+    const std::string& databaseName() const { return database_.name(); }
 
     // The SQL text as lines; the engine receives them joined, each followed by CR LF. Every change derives the
     // parameter list anew from the text.
@@ -52,8 +52,7 @@ private:
     void deriveParams();
     Record recordAt(std::size_t row) const;
 
-    std::string databaseName_;
-    DatabaseLocation location_;
+    DatabaseReference database_;
     std::vector<AnsiString> sql_;
     std::vector<QueryParam> params_;
     std::unique_ptr<QueryResult> result_;

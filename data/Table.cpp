@@ -30,8 +30,7 @@ Table::~Table() {
 }
 
 void Table::setDatabaseName(const std::string& databaseName) {
-    databaseName_ = databaseName;
-    location_ = resolveDatabaseName(databaseName);
+    database_.setName(databaseName);
 }
 
 void Table::addFieldObject(const std::string& fieldName, int size) {
@@ -44,8 +43,7 @@ void Table::setStoredDefinitions(std::vector<FieldDef> fieldDefs, std::vector<In
 }
 
 void Table::openCursor() {
-    if (!location_.fromAlias) location_ = resolveDatabaseName(databaseName_);
-    connection_ = Connection::forDirectory(location_.directory);
+    connection_ = Connection::forDirectory(database_.current().directory);
     schema_ = connection_->attach(name(), tableName_);
     try {
         readOnly_ = connection_->isReadOnly(schema_);

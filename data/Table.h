@@ -24,10 +24,10 @@ public:
     // Resolved at once; a directory from the alias file holds for the run, otherwise the name is resolved anew at
     // each open.
     void setDatabaseName(const std::string& databaseName);
-    const std::string& databaseName() const { return databaseName_; }
+    const std::string& databaseName() const { return database_.name(); }
     void setTableName(const std::string& tableName) { tableName_ = tableName; }
     const std::string& tableName() const { return tableName_; }
-    TableType tableType() const { return location_.tableType; }
+    TableType tableType() const { return database_.location().tableType; }
 
     // Selects the tag at once on an open table (the current record stays current, its neighbours re-read in the
     // new order); a tag the table lacks is an error and leaves the previous order. A closed table records the name.
@@ -66,8 +66,7 @@ private:
     // The key field's value for a search: the field object of the tag's first key field, the text cut to its size.
     std::string searchValue(const std::vector<AnsiString>& values) const;
 
-    std::string databaseName_;
-    DatabaseLocation location_;
+    DatabaseReference database_;
     std::string tableName_;
     std::string indexName_;
     std::vector<FieldDef> fieldDefs_;
