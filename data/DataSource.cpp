@@ -10,6 +10,8 @@ namespace spravka::data {
 
 DataSource::~DataSource() {
     if (dataSet_) dataSet_->removeSource(this);
+    for (DataLink* link : links_)
+        link->source_ = nullptr;
 }
 
 void DataSource::setDataSet(DataSet* dataSet) {

@@ -6,8 +6,6 @@
 #include "data/Table.h"
 #include "lookup/FrmFizLayout.h"
 #include "lookup/unitFiz.h"
-#include "widgets/DBCtrlGrid.h"
-#include "widgets/DBNavigator.h"
 
 namespace spravka::lookup {
 
@@ -22,9 +20,6 @@ TfrmFiz::TfrmFiz() {
 }
 
 TfrmFiz::~TfrmFiz() {
-    // The controls are freed with the window's widgets, after these members: let them go of the list source first.
-    if (DBCtrlGrid1) DBCtrlGrid1->setDataSource(nullptr);
-    if (DBNavigator1) DBNavigator1->setDataSource(nullptr);
     if (frmFiz == this) frmFiz = nullptr;
 }
 

@@ -65,16 +65,8 @@ DBCtrlGrid::DBCtrlGrid(QWidget* parent) : QWidget(parent), scrollBar_(new QScrol
     });
 }
 
-DBCtrlGrid::~DBCtrlGrid() {
-    if (source_) source_->removeLink(this);
-}
-
-void DBCtrlGrid::setDataSource(data::DataSource* source) {
-    if (source == source_) return;
-    if (source_) source_->removeLink(this);
-    source_ = source;
+void DBCtrlGrid::sourceChanged() {
     unbindTexts();
-    if (source_) source_->addLink(this);
     relayWindow();
     dataChanged();
 }
@@ -85,11 +77,6 @@ void DBCtrlGrid::relayWindow() {
     if (!dataSet) return;
     RepaintHold hold(*this);
     dataSet->placeCurrentAt(dataSet->current());
-}
-
-data::DataSet* DBCtrlGrid::activeDataSet() const {
-    data::DataSet* dataSet = source_ ? source_->dataSet() : nullptr;
-    return dataSet && dataSet->active() ? dataSet : nullptr;
 }
 
 int DBCtrlGrid::scrollBarWidth() const {
@@ -114,14 +101,14 @@ void DBCtrlGrid::setPanelHeight(int height) {
 
 void DBCtrlGrid::setRowCount(int rowCount) {
     rowCount_ = std::max(1, rowCount);
-    if (source_) source_->addLink(this);  // renews the record window's size
+    if (dataSource()) dataSource()->addLink(this);  // renews the record window's size
     relayWindow();
     update();
 }
 
 void DBCtrlGrid::setColCount(int colCount) {
     colCount_ = std::max(1, colCount);
-    if (source_) source_->addLink(this);
+    if (dataSource()) dataSource()->addLink(this);
     relayWindow();
     update();
 }

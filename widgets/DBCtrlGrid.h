@@ -30,11 +30,6 @@ public:
     enum class PanelBorder { None, Raised };
 
     explicit DBCtrlGrid(QWidget* parent = nullptr);
-    // The data source must still exist here, or have been set to none before.
-    ~DBCtrlGrid() override;
-
-    data::DataSource* dataSource() const { return source_; }
-    void setDataSource(data::DataSource* source);
 
     // The panels share the list's area less the scroll bar; setting a panel size sizes the list instead.
     int panelWidth() const;
@@ -87,7 +82,7 @@ private:
     class RepaintHold;
 
     int scrollBarWidth() const;
-    data::DataSet* activeDataSet() const;
+    void sourceChanged() override;
     bool canInsert(const data::DataSet& dataSet) const;
     bool canDelete(const data::DataSet& dataSet) const;
     void bindTexts(const data::DataSet& dataSet);
@@ -111,7 +106,6 @@ private:
     void paintPanel(QPainter& painter, int panel, const data::Record& record, bool selected) const;
     void paintFrame(QPainter& painter, const QRect& rect, const QColor& background) const;
 
-    data::DataSource* source_ = nullptr;
     QScrollBar* scrollBar_;
     int rowCount_ = 3;
     int colCount_ = 1;

@@ -20,23 +20,6 @@ DBNavigator::DBNavigator(QWidget* parent) : QWidget(parent) {
     connect(&repeatTimer_, &QTimer::timeout, this, &DBNavigator::repeatStep);
 }
 
-DBNavigator::~DBNavigator() {
-    if (source_) source_->removeLink(this);
-}
-
-void DBNavigator::setDataSource(data::DataSource* source) {
-    if (source == source_) return;
-    if (source_) source_->removeLink(this);
-    source_ = source;
-    if (source_) source_->addLink(this);
-    dataChanged();
-}
-
-data::DataSet* DBNavigator::activeDataSet() const {
-    data::DataSet* dataSet = source_ ? source_->dataSet() : nullptr;
-    return dataSet && dataSet->active() ? dataSet : nullptr;
-}
-
 void DBNavigator::dataChanged() {
     std::array<bool, buttonCount> enabled{};
     if (const data::DataSet* dataSet = activeDataSet()) {

@@ -29,11 +29,6 @@ public:
     static constexpr int repeatInterval = 100;
 
     explicit DBNavigator(QWidget* parent = nullptr);
-    // The data source must still exist here, or have been set to none before.
-    ~DBNavigator() override;
-
-    data::DataSource* dataSource() const { return source_; }
-    void setDataSource(data::DataSource* source);
 
     bool isButtonEnabled(NavigatorButton button) const { return enabled_[index(button)]; }
     NavigatorButton focusedButton() const { return NavigatorButton(focused_); }
@@ -56,13 +51,11 @@ protected:
 
 private:
     static int index(NavigatorButton button) { return int(button); }
-    data::DataSet* activeDataSet() const;
     std::optional<NavigatorButton> buttonAt(const QPoint& point) const;
     void press(NavigatorButton button);
     void repeatStep();
     void paintButton(QPainter& painter, NavigatorButton button) const;
 
-    data::DataSource* source_ = nullptr;
     std::array<bool, buttonCount> enabled_{};
     // Each button's glyph and its greyed twin, made at their first paint.
     mutable std::array<QPixmap, 2 * buttonCount> glyphs_;

@@ -164,6 +164,14 @@ TEST(RecordWindow, TheDatasetMayBeFreedBeforeItsControls) {
     EXPECT_EQ(listed.source.dataSet(), nullptr);
 }
 
+TEST(RecordWindow, TheSourceMayBeFreedBeforeItsControls) {
+    auto source = std::make_unique<DataSource>();
+    auto control = std::make_unique<RecordingLink>(*source, 3);
+    source.reset();
+    EXPECT_EQ(control->dataSource(), nullptr);
+    control.reset();  // lets go of nothing
+}
+
 TEST(RecordWindow, ClosingEmptiesTheWindowAndMovesFailOnTheClosedDataset) {
     Listed listed(3);
     listed.dataset->close();

@@ -82,8 +82,7 @@ private:
 // The list as the user saw it after every change of the list source, repeats left out.
 class ListWatcher : public data::DataLink {
 public:
-    explicit ListWatcher(LookupWindow& window) : window_(window) { window->DataSource1->addLink(this); }
-    ~ListWatcher() override { window_->DataSource1->removeLink(this); }
+    explicit ListWatcher(LookupWindow& window) : window_(window) { setDataSource(window->DataSource1.get()); }
     ListWatcher(const ListWatcher&) = delete;
     ListWatcher& operator=(const ListWatcher&) = delete;
 
@@ -95,6 +94,9 @@ public:
     std::vector<std::string> seen;
 
 private:
+    // What the list showed before the watch began is not seen.
+    void sourceChanged() override {}
+
     LookupWindow& window_;
 };
 

@@ -9,8 +9,7 @@ namespace spravka::test {
 // A control stand-in: attached to a source, it needs `need` records and counts what it is told.
 class RecordingLink : public data::DataLink {
 public:
-    RecordingLink(data::DataSource& source, int need) : source_(source), need_(need) { source.addLink(this); }
-    ~RecordingLink() override { source_.removeLink(this); }
+    RecordingLink(data::DataSource& source, int need) : need_(need) { setDataSource(&source); }
 
     int recordWindowNeed() const override { return need_; }
     void dataChanged() override { ++changes; }
@@ -18,7 +17,6 @@ public:
     int changes = 0;
 
 private:
-    data::DataSource& source_;
     int need_;
 };
 
