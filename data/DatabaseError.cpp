@@ -1,7 +1,5 @@
 #include "data/DatabaseError.h"
 
-#include <sqlite3.h>
-
 namespace spravka::data {
 
 namespace {
@@ -19,28 +17,6 @@ EngineError::EngineError(const std::string& component, const std::string& reason
       reason_(reason),
       code_(code),
       extendedCode_(extendedCode) {}
-
-EngineError::Kind EngineError::kind() const {
-    switch (code_ & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-            return Kind::Busy;
-        case SQLITE_NOTADB:
-            return Kind::NotADatabase;
-        case SQLITE_CORRUPT:
-            return Kind::Corrupt;
-        case SQLITE_READONLY:
-            return Kind::ReadOnly;
-        case SQLITE_CANTOPEN:
-            return Kind::CannotOpen;
-        case SQLITE_CONSTRAINT:
-            return Kind::Constraint;
-        case SQLITE_MISUSE:
-            return Kind::Misuse;
-        default:
-            return Kind::Other;
-    }
-}
 
 namespace reason {
 std::string fieldNotFound(const std::string& fieldName) {

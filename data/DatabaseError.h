@@ -16,14 +16,10 @@ public:
 // A failure reported by the table engine (SQLite), or by the engine components' own checks.
 class EngineError : public DatabaseError {
 public:
-    // Broad kinds of engine failure, so that callers never look at raw result codes.
-    enum class Kind { Other, Busy, NotADatabase, Corrupt, ReadOnly, CannotOpen, Constraint, Misuse };
-
     EngineError(const std::string& component, const std::string& reason, int code = 0, int extendedCode = 0);
 
     int code() const { return code_; }
     int extendedCode() const { return extendedCode_; }
-    Kind kind() const;
     const std::string& component() const { return component_; }
     // The engine's own text, without the component's name.
     const std::string& reason() const { return reason_; }

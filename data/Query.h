@@ -39,7 +39,6 @@ public:
     const std::vector<QueryParam>& params() const { return params_; }
     QueryParam& paramByName(const std::string& name);
 
-    std::size_t resultBytes() const { return result_ ? result_->bytes() : 0; }
 
 protected:
     void openCursor() override;

@@ -34,7 +34,6 @@ public:
         std::size_t at = row * std::size_t(columns_) + std::size_t(column);
         return std::string_view(text_).substr(offsets_[at], offsets_[at + 1] - offsets_[at]);
     }
-    std::size_t bytes() const { return text_.capacity() + offsets_.capacity() * sizeof(std::uint32_t); }
     void shrink() {
         text_.shrink_to_fit();
         offsets_.shrink_to_fit();
