@@ -14,6 +14,12 @@ char32_t decode(std::string_view s, std::size_t& i) {
         ++i;
         return lead;
     }
+    // Two bytes, the Cyrillic letters among them: the common case, decoded without the general checks.
+    if (lead >= 0xC2 && lead < 0xE0 && i + 1 < s.size() && (byte(i + 1) & 0xC0) == 0x80) {
+        char32_t cp = char32_t(lead & 0x1F) << 6 | (byte(i + 1) & 0x3F);
+        i += 2;
+        return cp;
+    }
     int length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
     if (length == 0 || i + std::size_t(length) > s.size()) {
         ++i;
@@ -47,6 +53,14 @@ char32_t foldCase(char32_t c) {
     return c;
 }
 
+char32_t otherCase(char32_t folded) {
+    if (folded >= 'a' && folded <= 'z') return folded - 0x20;
+    if (folded >= 0x430 && folded <= 0x44F) return folded - 0x20;
+    if (folded >= 0x450 && folded <= 0x45F) return folded - 0x50;
+    if (folded == 0x491) return 0x490;
+    return folded;
+}
+
 std::u32string foldedCodePoints(std::string_view utf8) {
     std::u32string out;
     out.reserve(utf8.size());
@@ -56,19 +70,26 @@ std::u32string foldedCodePoints(std::string_view utf8) {
 }
 
 bool likeMatches(std::u32string_view pattern, std::string_view utf8Text, char32_t escape) {
-    // Values are short (at most a few hundred characters), so one reused buffer serves every row.
-    thread_local std::u32string text;
-    text.clear();
-    for (std::size_t i = 0; i < utf8Text.size();)
-        text.push_back(foldCase(decode(utf8Text, i)));
-
+    // The text is decoded as the match reaches it: most values fail on their first characters, and a trailing "%"
+    // takes the rest unread.
     constexpr std::size_t none = std::u32string_view::npos;
     std::size_t p = 0, t = 0, starP = none, starT = 0;
-    while (t < text.size()) {
+    while (t < utf8Text.size()) {
         if (p < pattern.size()) {
             char32_t c = pattern[p];
             if (c == U'%') {
                 starP = ++p;
+                if (p == pattern.size()) return true;
+                // A literal after the "%" can only start at a character equal to it: skip to the next one.
+                char32_t first = pattern[p];
+                if (first != U'%' && first != U'_' && (escape == 0 || first != escape)) {
+                    const char32_t other = otherCase(first);
+                    for (std::size_t next = t; t < utf8Text.size(); t = next) {
+                        char32_t textCharacter = decode(utf8Text, next);
+                        if (textCharacter == first || textCharacter == other) break;
+                    }
+                    if (t == utf8Text.size()) return false;
+                }
                 starT = t;
                 continue;
             }
@@ -77,15 +98,19 @@ bool likeMatches(std::u32string_view pattern, std::string_view utf8Text, char32_
                 if (p + 1 >= pattern.size()) return false;
                 c = pattern[p + 1];
             }
-            if ((!literal && c == U'_') || c == text[t]) {
+            std::size_t next = t;
+            char32_t textCharacter = foldCase(decode(utf8Text, next));
+            if ((!literal && c == U'_') || c == textCharacter) {
                 p += literal ? 2 : 1;
-                ++t;
+                t = next;
                 continue;
             }
         }
         if (starP == none) return false;
-        p = starP;
-        t = ++starT;
+        // Back to the last "%", which now takes one more character, and on from there.
+        p = starP - 1;
+        decode(utf8Text, starT);
+        t = starT;
     }
     while (p < pattern.size() && pattern[p] == U'%')
         ++p;

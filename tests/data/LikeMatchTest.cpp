@@ -38,3 +38,15 @@ TEST(LikeMatching, AnEscapeMakesThePatternCharactersLiteral) {
     EXPECT_FALSE(likeMatches(foldedCodePoints("100!%"), "1000", U'!'));
     EXPECT_FALSE(likeMatches(foldedCodePoints("100!"), "100", U'!'));
 }
+
+// Both cases of a letter are what a seek on a range of stored values must cover: every character that folds to a
+// folded one is that one or its other case.
+TEST(LikeMatching, EveryCharacterFoldsToItselfOrToTheOtherCaseOfItsFold) {
+    using spravka::data::foldCase;
+    using spravka::data::otherCase;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        char32_t folded = foldCase(c);
+        ASSERT_TRUE(c == folded || c == otherCase(folded)) << std::hex << unsigned(c);
+        ASSERT_EQ(foldCase(otherCase(folded)), folded) << std::hex << unsigned(c);
+    }
+}
