@@ -139,29 +139,13 @@ void Query::openCursor() {
         }
 
         int columns = statement.columnCount();
-        std::vector<int> widths;
         fields_.clear();
         for (int i = 0; i < columns; ++i) {
             const char* declared = sqlite3_column_decltype(statement.get(), i);
             ColumnType type = columnTypeOf(declared ? declared : "");
             fields_.push_back({sqlite3_column_name(statement.get(), i), type.size, type.type, i});
-            widths.push_back(type.size);
         }
-        auto result = std::make_unique<QueryResult>(columns);
-        {
-            StatementReset resetAfter(statement);
-            while (statement.step()) {
-                for (int i = 0; i < columns; ++i) {
-                    std::string_view utf8 = statement.text(i);
-                    if (!result->fits(utf8.size()))
-                        throw EngineError(name(), "the result is too large to hold", SQLITE_NOMEM, SQLITE_NOMEM);
-                    result->addUtf8Value(utf8, widths[std::size_t(i)]);
-                }
-                result->endRow();
-            }
-        }
-        result->shrink();
-        result_ = std::move(result);
+        readWhole(statement);
     } catch (const EngineError& e) {
         detachAll();
         throw shortened(e);
@@ -170,6 +154,22 @@ void Query::openCursor() {
         throw;
     }
     detachAll();
+}
+
+void Query::readWhole(SqliteStatement& statement) {
+    int columns = statement.columnCount();
+    auto result = std::make_unique<QueryResult>(columns);
+    StatementReset resetAfter(statement);
+    while (statement.step()) {
+        for (int i = 0; i < columns; ++i) {
+            std::string_view utf8 = statement.text(i);
+            if (!result->fits(utf8.size()))
+                throw EngineError(name(), "the result is too large to hold", SQLITE_NOMEM, SQLITE_NOMEM);
+            result->addUtf8Value(utf8, fields_[std::size_t(i)].size);
+        }
+        result->endRow();
+    }
+    result_ = std::move(result);
 }
 
 void Query::closeCursor() {

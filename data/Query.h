@@ -11,6 +11,7 @@
 namespace spravka::data {
 
 class Connection;
+class SqliteStatement;
 
 // A parameter of the SQL text: a colon and a name outside quoted text.
 struct QueryParam {
@@ -39,7 +40,6 @@ public:
     const std::vector<QueryParam>& params() const { return params_; }
     QueryParam& paramByName(const std::string& name);
 
-
 protected:
     void openCursor() override;
     void closeCursor() override;
@@ -50,6 +50,7 @@ protected:
 private:
     void deriveParams();
     Record recordAt(std::size_t row) const;
+    void readWhole(SqliteStatement& statement);
 
     DatabaseReference database_;
     std::vector<AnsiString> sql_;
