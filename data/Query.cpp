@@ -5,6 +5,8 @@
 #include "data/ColumnType.h"
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
+#include "data/RowidCursor.h"
+#include "data/SingleTableSelect.h"
 #include "data/SqliteStatement.h"
 #include "system/CodePage.h"
 
@@ -109,19 +111,14 @@ QueryParam& Query::paramByName(const std::string& name) {
 
 void Query::openCursor() {
     const std::string directory = database_.current().directory;
-    std::shared_ptr<Connection> connection = Connection::forDirectory(directory);
-    std::vector<std::string> attached;
-    auto detachAll = [&] {
-        for (const std::string& schema : attached)
-            connection->detach(schema);
-    };
+    connection_ = Connection::forDirectory(directory);
     try {
         std::string sql = system::utf8FromAnsi(sqlText());
         SqliteStatement statement;
         // SQL names tables by their file's stem; a table file is attached when the SQL first needs it.
         for (;;) {
             try {
-                statement = SqliteStatement(connection->handle(), name(), sql);
+                statement = SqliteStatement(connection_->handle(), name(), sql);
                 break;
             } catch (const EngineError& e) {
                 const std::string& text = e.reason();
@@ -129,8 +126,8 @@ void Query::openCursor() {
                 std::string table = text.substr(std::string(noSuchTable).size());
                 std::optional<std::string> file = tableFileFor(directory, table);
                 std::string schema = std::filesystem::path(file.value_or("")).stem().string();
-                if (!file || connection->isAttached(schema)) throw;
-                attached.push_back(connection->attach(name(), *file));
+                if (!file || connection_->isAttached(schema)) throw;
+                attached_.push_back(connection_->attach(name(), *file));
             }
         }
         for (const QueryParam& param : params_) {
@@ -145,15 +142,27 @@ void Query::openCursor() {
             ColumnType type = columnTypeOf(declared ? declared : "");
             fields_.push_back({sqlite3_column_name(statement.get(), i), type.size, type.type, i});
         }
-        readWhole(statement);
+        std::optional<SingleTableSelect> select;
+        if (fetchMode_ == FetchMode::OnDemand) select = singleTableSelect(sql);
+        {
+            // The reads of the open see one state of the files and take their locks once.
+            ReadTransaction together(*connection_);
+            if (select) cursor_ = RowidCursor::forQuery(connection_->handle(), name(), *select, params_, sql, fields_);
+            if (!cursor_) readWhole(statement);
+        }
+        // While the result is read in parts its table's file stays attached, also should the table close.
+        if (cursor_) {
+            if (std::optional<std::string> file = tableFileFor(directory, select->tableName))
+                attached_.push_back(connection_->attach(name(), *file));
+        }
     } catch (const EngineError& e) {
-        detachAll();
+        releaseTables();
         throw shortened(e);
     } catch (...) {
-        detachAll();
+        releaseTables();
         throw;
     }
-    detachAll();
+    if (!cursor_) releaseTables();
 }
 
 void Query::readWhole(SqliteStatement& statement) {
@@ -172,8 +181,22 @@ void Query::readWhole(SqliteStatement& statement) {
     result_ = std::move(result);
 }
 
+void Query::releaseTables() {
+    cursor_.reset();
+    for (const std::string& schema : attached_)
+        connection_->detach(schema);
+    attached_.clear();
+    connection_.reset();
+}
+
 void Query::closeCursor() {
     result_.reset();
+    releaseTables();
+}
+
+ResultReading Query::reading() const {
+    if (!cursor_) return ResultReading::Whole;
+    return cursor_->seeksIndex() ? ResultReading::IndexSeek : ResultReading::Scan;
 }
 
 Record Query::recordAt(std::size_t row) const {
@@ -185,7 +208,17 @@ Record Query::recordAt(std::size_t row) const {
     return record;
 }
 
+template <typename Read>
+auto Query::readPart(const Read& read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const EngineError& e) {
+        throw shortened(e);
+    }
+}
+
 std::vector<Record> Query::readAfter(const Record* from, int count) {
+    if (cursor_) return readPart([&] { return cursor_->after(from ? std::optional(from->id) : std::nullopt, count); });
     std::vector<Record> records;
     std::size_t row = from ? std::size_t(from->id + 1) : 0;
     for (; row < result_->rows() && int(records.size()) < count; ++row)
@@ -194,6 +227,7 @@ std::vector<Record> Query::readAfter(const Record* from, int count) {
 }
 
 std::vector<Record> Query::readBefore(const Record* from, int count) {
+    if (cursor_) return readPart([&] { return cursor_->before(from ? std::optional(from->id) : std::nullopt, count); });
     std::vector<Record> records;
     std::size_t row = from ? std::size_t(from->id) : result_->rows();
     while (row > 0 && int(records.size()) < count)
@@ -202,8 +236,18 @@ std::vector<Record> Query::readBefore(const Record* from, int count) {
 }
 
 std::optional<Record> Query::reread(const Record& record) {
+    if (cursor_) return readPart([&] { return cursor_->row(record.id); });
     if (record.id < 0 || std::size_t(record.id) >= result_->rows()) return std::nullopt;
     return recordAt(std::size_t(record.id));
+}
+
+void Query::readTogether(const std::function<void()>& reads) {
+    if (!cursor_) {
+        reads();
+        return;
+    }
+    ReadTransaction together(*connection_);
+    reads();
 }
 
 }  // namespace spravka::data

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace spravka::data {
 
 class Connection;
+class RowidCursor;
 class SqliteStatement;
 
 // A parameter of the SQL text: a colon and a name outside quoted text.
@@ -19,8 +21,19 @@ struct QueryParam {
     AnsiString value;
 };
 
-// An SQL query over the tables of a database directory. Opening it runs the SQL and reads the whole result into
-// memory, then releases the statement, so a result left on screen holds no lock. The result is read-only.
+// How an open query reads its result: all of it at the open, or the records as its controls ask for them.
+enum class FetchMode { All, OnDemand };
+
+// What an open result holds, as it reads it.
+enum class ResultReading {
+    Whole,      // read at the open, held in memory
+    Scan,       // read in parts, each part a short scan in rowid order
+    IndexSeek,  // read in parts, each part a seek on an index of the condition's column
+};
+
+// An SQL query over the tables of a database directory. The result is read-only, and a result left on screen holds
+// no statement and no lock: read whole, it is held in memory; read on demand, each read of it is a statement of its
+// own that resumes after the last row read.
 class Query : public DataSet {
 public:
     explicit Query(std::string name);
@@ -40,22 +53,39 @@ public:
     const std::vector<QueryParam>& params() const { return params_; }
     QueryParam& paramByName(const std::string& name);
 
+    // Takes effect at the next open. On demand, a query reads in parts only where its SQL text is one table's every
+    // column under one condition and its one statement scans that table in rowid order, so that the parts give
+    // exactly its rows in its order; any other query reads its whole result.
+    void setFetchMode(FetchMode mode) { fetchMode_ = mode; }
+    FetchMode fetchMode() const { return fetchMode_; }
+    ResultReading reading() const;
+
 protected:
     void openCursor() override;
     void closeCursor() override;
     std::vector<Record> readAfter(const Record* from, int count) override;
     std::vector<Record> readBefore(const Record* from, int count) override;
     std::optional<Record> reread(const Record& record) override;
+    void readTogether(const std::function<void()>& reads) override;
 
 private:
     void deriveParams();
     Record recordAt(std::size_t row) const;
     void readWhole(SqliteStatement& statement);
+    void releaseTables();
+    // Runs one read of the cursor, its engine text cut as at the open.
+    template <typename Read>
+    auto readPart(const Read& read) -> decltype(read());
 
     DatabaseReference database_;
     std::vector<AnsiString> sql_;
     std::vector<QueryParam> params_;
+    FetchMode fetchMode_ = FetchMode::All;
     std::unique_ptr<QueryResult> result_;
+    // While a result is read in parts: the connection and the table files attached for it.
+    std::unique_ptr<RowidCursor> cursor_;
+    std::shared_ptr<Connection> connection_;
+    std::vector<std::string> attached_;
 };
 
 // The parameter names an SQL text holds, in order of first appearance.

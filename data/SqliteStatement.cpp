@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/DatabaseError.h"
+#include "system/CodePage.h"
 
 namespace spravka::data {
 
@@ -123,6 +124,12 @@ std::string_view SqliteStatement::text(int column) const {
     auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
     if (!bytes) return {};
     return {bytes, std::size_t(sqlite3_column_bytes(statement_, column))};
+}
+
+AnsiString SqliteStatement::ansiText(int column, int width) const {
+    AnsiString value = system::ansiFromUtf8(text(column));
+    if (width > 0 && int(value.size()) > width) value.resize(std::size_t(width));
+    return value;
 }
 
 }  // namespace spravka::data

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "data/SqlValue.h"
+#include "system/AnsiString.h"
 
 namespace spravka::data {
 
@@ -43,6 +44,8 @@ public:
     SqlValue value(int column) const;
     std::int64_t integer(int column) const { return sqlite3_column_int64(statement_, column); }
     std::string_view text(int column) const;
+    // The column's text in the code page, cut to `width` characters (0: no width), as a field holds it.
+    AnsiString ansiText(int column, int width) const;
 
 private:
     sqlite3* db_ = nullptr;

@@ -2,8 +2,8 @@
 
 #include <limits>
 
+#include "data/RecordRows.h"
 #include "data/SqlIdentifier.h"
-#include "system/CodePage.h"
 
 namespace spravka::data {
 
@@ -96,25 +96,15 @@ TableOrder::TableOrder(sqlite3* db, const std::string& component, const std::str
 }
 
 std::vector<Record> TableOrder::read(SqliteStatement& statement, int count) {
-    StatementReset resetAfter(statement);
-    std::vector<Record> records;
-    records.reserve(std::size_t(count));
-    while (int(records.size()) < count && statement.step()) {
-        Record record;
-        record.id = statement.integer(0);
+    return readRecords(statement, count, [&](Record& record) {
         record.key.reserve(keys_.size());
         for (std::size_t i = 0; i < keys_.size(); ++i)
             record.key.push_back(statement.value(int(i) + 1));
         record.values.reserve(columns_.size());
         int column = int(keys_.size()) + 1;
-        for (const ReadColumn& read : columns_) {
-            AnsiString value = system::ansiFromUtf8(statement.text(column++));
-            if (read.size > 0 && int(value.size()) > read.size) value.resize(std::size_t(read.size));
-            record.values.push_back(std::move(value));
-        }
-        records.push_back(std::move(record));
-    }
-    return records;
+        for (const ReadColumn& read : columns_)
+            record.values.push_back(statement.ansiText(column++, read.size));
+    });
 }
 
 std::vector<Record> TableOrder::first(int count) {

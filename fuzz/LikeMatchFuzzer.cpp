@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/LikeMatch.h"
+#include "data/LikePrefixRange.h"
 #include "data/LikeSqlFunction.h"
 
 using namespace spravka::data;
@@ -105,6 +107,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "a text without pattern characters matches itself");
     for (char32_t c : foldedPattern)
         check(foldCase(c) == c, "folding is done once for all");
+
+    // A seek on the range of the pattern's literal start finds every text the pattern matches.
+    if (matches && escape == 0) {
+        if (std::optional<LikePrefixRange> range = likePrefixRange(pattern))
+            check(text >= range->low && (!range->high || text < *range->high), "the prefix range holds every match");
+    }
 
     static sqlite3* ours = connection(true);
     check(sqlLike(ours, pattern, text, escape) == std::vector<int>{matches, matches}, "the engine's LIKE is ours");

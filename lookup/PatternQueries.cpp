@@ -9,7 +9,8 @@ namespace spravka::lookup {
 namespace {
 
 // Lists every subscriber whose column matches the editor's text under LIKE. The pattern travels as a parameter,
-// so that quotes and colons in it are only characters of the pattern.
+// so that quotes and colons in it are only characters of the pattern. A result that is read to its end at once is
+// read whole; any other is read as the list asks for its records.
 void runPatternQuery(Query& query, const char* column, Edit& editor, bool readToTheEnd) {
     Application& app = application();
     int saved = app.cursor();
@@ -20,6 +21,7 @@ void runPatternQuery(Query& query, const char* column, Edit& editor, bool readTo
         query.addSql("SELECT * FROM ABON");
         query.addSql(std::string("WHERE ") + column + " LIKE :pattern");
         query.paramByName("pattern").value = editor.ansiText();
+        query.setFetchMode(readToTheEnd ? data::FetchMode::All : data::FetchMode::OnDemand);
         query.open();
         if (readToTheEnd) {
             query.last();

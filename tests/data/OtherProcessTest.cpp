@@ -5,8 +5,10 @@
 #include <string>
 
 #include "data/BrowsedTable.h"
+#include "data/DataSource.h"
 #include "data/OtherProcess.h"
 #include "data/Query.h"
+#include "support/RecordingLink.h"
 #include "support/TempDir.h"
 
 using namespace spravka;
@@ -32,12 +34,13 @@ struct SharedFile {
     SharedFile() { query.setDatabaseName(directory.string()); }
 
     // The number of records a pattern query on the telephone number lists.
-    std::string listedBy(const std::string& pattern) {
+    std::string listedBy(const std::string& pattern, data::FetchMode mode = data::FetchMode::All) {
         query.close();
         query.clearSql();
         query.addSql("SELECT * FROM ABON");
         query.addSql("WHERE NTEL LIKE :pattern");
         query.paramByName("pattern").value = pattern;
+        query.setFetchMode(mode);
         query.open();
         return counted();
     }
@@ -103,6 +106,10 @@ const Operation operations[] = {
     {"SelectTag", "tblLico", false, false, [](SharedFile& s) { return s.browsed.play("t:IND_VLAD"); },
      "200200 400400 [600600]"},
     {"PatternQuery", "qryPhone", false, false, [](SharedFile& s) { return s.listedBy("%00%"); }, "9 records"},
+    {"PatternQueryReadAsListed", "qryPhone", false, false,
+     [](SharedFile& s) { return s.listedBy("%00%", data::FetchMode::OnDemand); }, "9 records"},
+    {"PrefixQueryReadAsListed", "qryPhone", false, false,
+     [](SharedFile& s) { return s.listedBy("5%", data::FetchMode::OnDemand); }, "1 records"},
     {"Delete", "tblLico", true, false, [](SharedFile& s) { return s.browsed.play("d"); }, "400400 500500 [700700]"},
 };
 
@@ -175,6 +182,97 @@ TEST(WhileTheListShowsAQueryResult, TheOtherProgramWritesAtOnce) {
     EXPECT_EQ(s.other.run("INSERT INTO abon (NTEL) VALUES ('990990'), ('991991')"), "");
     EXPECT_EQ(s.counted(), "9 records") << "the result read at the open stays as it was";
     EXPECT_EQ(s.listedBy("%"), "10 records");
+}
+
+// A result read as the list asks holds nothing between its reads: the other program writes at once, and each read
+// takes the file as it is then. The records on screen stay as they were read until the list reads again; a move reads
+// on in rowid order from where the list stands, past rows deleted since and on to rows inserted since (new rows come
+// last). So no row shows twice, and no row that stayed in the file is passed over.
+struct ReadAsListed {
+    SharedFile s;
+    data::DataSource source;
+    test::RecordingLink list{source, 3};
+
+    explicit ReadAsListed(const std::string& pattern) {
+        source.setDataSet(&s.query);
+        s.query.addSql("SELECT * FROM ABON");
+        s.query.addSql("WHERE NTEL LIKE :pattern");
+        s.query.paramByName("pattern").value = pattern;
+        s.query.setFetchMode(data::FetchMode::OnDemand);
+        s.query.open();
+    }
+    std::string shown() const {
+        std::string out;
+        for (std::size_t i = 0; i < s.query.window().size(); ++i) {
+            const std::string& number = s.query.window()[i].values[0];
+            out += (i ? " " : "") + (int(i) == s.query.current() ? "[" + number + "]" : number);
+        }
+        return out;
+    }
+    std::string after(const std::function<void()>& move) {
+        std::string outcome = test::outcomeOf(move);
+        return outcome == "ok" ? shown() : outcome;
+    }
+};
+
+// Filed as 500500 200200 800800 100100 900900 400400 700700 300300 600600 (rowids 1 to 9).
+TEST(WhileTheListShowsAResultReadAsListed, TheOtherProgramDeletesAndInsertsAtOnceAndMovesReadTheFileAsItIsThen) {
+    ReadAsListed r("%");
+    ASSERT_NE(r.s.query.reading(), data::ResultReading::Whole);
+    ASSERT_EQ(r.shown(), "[500500] 200200 800800");
+
+    EXPECT_EQ(r.s.other.run("DELETE FROM abon WHERE NTEL IN ('800800', '100100')"), "");
+    EXPECT_EQ(r.s.other.run("INSERT INTO abon (NTEL) VALUES ('990990')"), "");
+    EXPECT_EQ(r.shown(), "[500500] 200200 800800") << "what was read stays on screen";
+    EXPECT_EQ(r.after([&] { r.s.query.moveBy(2); }), "500500 200200 [800800]") << "moves inside it read nothing";
+    EXPECT_EQ(r.after([&] { r.s.query.next(); }), "200200 800800 [900900]") << "the next read skips what is gone";
+    EXPECT_EQ(r.s.other.run("DELETE FROM abon WHERE NTEL = '900900'"), "") << "the current record goes";
+    EXPECT_EQ(r.after([&] { r.s.query.next(); }), "800800 900900 [400400]") << "and the list moves on from it";
+    EXPECT_EQ(r.after([&] { r.s.query.last(); }), "300300 600600 [990990]") << "inserted rows come last";
+    EXPECT_EQ(r.after([&] { r.s.query.first(); }), "[500500] 200200 400400");
+    EXPECT_EQ(r.after([&] { r.s.query.prior(); }), "[500500] 200200 400400");
+    EXPECT_EQ(r.s.counted(), "7 records");
+    EXPECT_EQ(test::integrityOf(r.s.file), "ok");
+}
+
+TEST(WhileTheListShowsAResultReadAsListed, EveryRecordGoneTheMovesReadNothingAndTheListComesToItsEnds) {
+    ReadAsListed r("%00%");
+    ASSERT_EQ(r.shown(), "[500500] 200200 800800");
+    EXPECT_EQ(r.s.other.run("DELETE FROM abon"), "");
+    EXPECT_EQ(r.after([&] { r.s.query.moveBy(3); }), "500500 200200 [800800]");
+    EXPECT_TRUE(r.s.query.eof());
+    EXPECT_EQ(r.after([&] { r.s.query.last(); }), "");
+    EXPECT_EQ(r.after([&] { r.s.query.first(); }), "");
+    EXPECT_TRUE(r.s.query.isEmpty());
+}
+
+TEST(WhileTheListShowsAResultReadAsListed, TheOtherProgramWritesAtOnceAfterEveryRead) {
+    for (const char* pattern : {"%", "5%"}) {
+        ReadAsListed r(pattern);
+        for (const char* move : {"", "next", "last", "prior", "first", "next"}) {
+            std::string m = move;
+            std::string outcome = test::outcomeOf([&] {
+                if (m == "next") r.s.query.next();
+                if (m == "last") r.s.query.last();
+                if (m == "prior") r.s.query.prior();
+                if (m == "first") r.s.query.first();
+            });
+            EXPECT_EQ(outcome, "ok") << pattern << " " << move;
+            EXPECT_EQ(r.s.other.run("UPDATE abon SET PLACE = 'x' WHERE NTEL = '100100'"), "") << pattern << " " << move;
+        }
+    }
+}
+
+// A move that cannot read, because the other program is committing, fails with the engine's text; the list keeps
+// what it showed and reads on once the lock is gone.
+TEST(WhileTheListShowsAResultReadAsListed, AMoveUnderAnExclusiveLockFailsAndTheNextOneReads) {
+    ReadAsListed r("%");
+    ASSERT_EQ(r.s.other.run("BEGIN EXCLUSIVE"), "");
+    EXPECT_EQ(r.after([&] { r.s.query.moveBy(3); }), "qryPhone: database is locked");
+    EXPECT_EQ(r.shown(), "500500 200200 [800800]");
+    ASSERT_EQ(r.s.other.run("ROLLBACK"), "");
+    r.s.query.first();
+    EXPECT_EQ(r.after([&] { r.s.query.moveBy(3); }), "200200 800800 [100100]");
 }
 
 // ---- Records that the other program deletes, inserts and changes while the list shows the table

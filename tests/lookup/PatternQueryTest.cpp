@@ -215,6 +215,37 @@ INSTANTIATE_TEST_SUITE_P(PatternQuery, PatternQuerySql,
                              return std::string(modeName(info.param.mode));
                          });
 
+struct ReadingCase {
+    const char* name;
+    Mode mode;
+    const char* typed;
+    data::ResultReading reading;
+};
+
+void PrintTo(const ReadingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PatternQueryReading : public testing::TestWithParam<ReadingCase> {};
+
+// The name query reads its whole result, to the end and back; the number query leaves the reading to the list.
+TEST_P(PatternQueryReading, ReadsANumberResultAsTheListAsksAndANameResultWhole) {
+    LookupWindow window(searchCity());
+    window.show();
+    typeInMode(window, GetParam().mode, GetParam().typed);
+    clickSearch(window);
+    EXPECT_EQ(window->qryPhone->reading(), GetParam().reading);
+}
+
+INSTANTIATE_TEST_SUITE_P(PatternQuery, PatternQueryReading,
+                         testing::Values(ReadingCase{"NumberWithLiteralsFirst", Mode::Telephone, "2%",
+                                                     data::ResultReading::IndexSeek},
+                                         ReadingCase{"NumberWithAPatternCharacterFirst", Mode::Telephone, "%1111",
+                                                     data::ResultReading::Scan},
+                                         ReadingCase{"Name", Mode::Name, "ИВАН%", data::ResultReading::Whole},
+                                         ReadingCase{"Substring", Mode::Substring, "ИВАН", data::ResultReading::Whole}),
+                         [](const testing::TestParamInfo<ReadingCase>& info) { return std::string(info.param.name); });
+
 TEST(PatternQuery, TypedColonWordsBecomeNoParameters) {
     LookupWindow window(searchCity());
     window.show();

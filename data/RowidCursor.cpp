@@ -1,0 +1,218 @@
+#include "data/RowidCursor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "data/DatabaseError.h"
+#include "data/LikePrefixRange.h"
+#include "data/RecordRows.h"
+#include "data/SqlIdentifier.h"
+#include "system/CodePage.h"
+
+namespace spravka::data {
+
+namespace {
+
+constexpr std::int64_t smallestRowid = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t largestRowid = std::numeric_limits<std::int64_t>::max();
+
+// The name under which the rowid is selected: the first of the engine's three names for it that no column takes.
+std::string rowidName(const std::string& component, const std::vector<std::string>& columnNames) {
+    for (const char* name : {"rowid", "_rowid_", "oid"}) {
+        bool taken = false;
+        for (const std::string& column : columnNames)
+            taken = taken || sameName(column, name);
+        if (!taken) return name;
+    }
+    throw DatabaseError(component,
+                        "Cannot address the records of a table whose columns are named rowid, _rowid_ and oid");
+}
+
+// A parameter name of ours that the query's own text does not use.
+std::string freeParameterName(std::string name, const std::vector<std::string>& taken) {
+    while (std::any_of(taken.begin(), taken.end(), [&](const std::string& t) { return sameName(t, name); }))
+        name += "_";
+    return name;
+}
+
+// The details of the engine's plan for a statement; none when it cannot plan it.
+std::optional<std::vector<std::string>> planOf(sqlite3* db, const std::string& sql) {
+    try {
+        SqliteStatement explain(db, "", "EXPLAIN QUERY PLAN " + sql);
+        StatementReset resetAfter(explain);
+        std::vector<std::string> details;
+        while (explain.step())
+            details.emplace_back(explain.text(3));
+        return details;
+    } catch (const EngineError&) {
+        return std::nullopt;
+    }
+}
+
+bool startsWith(const std::string& text, const std::string& start) {
+    return text.rfind(start, 0) == 0;
+}
+
+// The one statement of the query reads the table front to back, which is rowid order, and nothing else.
+bool scansInRowidOrder(sqlite3* db, const std::string& sql) {
+    std::optional<std::vector<std::string>> plan = planOf(db, sql);
+    return plan && plan->size() == 1 && startsWith(plan->front(), "SCAN ") &&
+           plan->front().find(" USING ") == std::string::npos;
+}
+
+// Every table access of the statement seeks, and the index is one of them.
+bool seeksOn(sqlite3* db, const std::string& sql, const std::string& index) {
+    std::optional<std::vector<std::string>> plan = planOf(db, sql);
+    if (!plan) return false;
+    bool usesIndex = false;
+    for (const std::string& detail : *plan) {
+        if (startsWith(detail, "SCAN ")) return false;
+        usesIndex =
+            usesIndex || (startsWith(detail, "SEARCH ") && detail.find(" INDEX " + index + " (") != std::string::npos);
+    }
+    return usesIndex;
+}
+
+// The indexes of the table whose first key column is the column.
+std::vector<std::string> indexesOn(sqlite3* db, const std::string& component, const SingleTableSelect& select) {
+    SqliteStatement indexes(db, component,
+                            "SELECT l.name FROM pragma_index_list(?1) AS l, pragma_index_info(l.name) AS i "
+                            "WHERE i.seqno = 0 AND i.name = ?2 COLLATE NOCASE ORDER BY l.seq");
+    indexes.bindText(1, select.tableName);
+    indexes.bindText(2, select.likeColumn);
+    StatementReset resetAfter(indexes);
+    std::vector<std::string> names;
+    while (indexes.step())
+        names.emplace_back(indexes.text(0));
+    return names;
+}
+
+// A seek reads every entry of the range for each part it reads; a scan reads about (rows / matches) rows for each
+// row it returns. So a seek is cheaper while the range holds fewer entries than about the square root of the
+// table's rows, which the span of its rowids estimates.
+std::int64_t seekLimit(sqlite3* db, const std::string& component, const std::string& table, const std::string& row) {
+    SqliteStatement span(db, component, "SELECT max(" + row + ") - min(" + row + ") + 1 FROM " + table);
+    StatementReset resetAfter(span);
+    double rows = span.step() ? double(span.integer(0)) : 0;
+    return std::clamp<std::int64_t>(std::int64_t(std::sqrt(std::max(rows, 0.0))), 64, 65536);
+}
+
+}  // namespace
+
+std::unique_ptr<RowidCursor> RowidCursor::forQuery(sqlite3* db, const std::string& component,
+                                                   const SingleTableSelect& select,
+                                                   const std::vector<QueryParam>& params,
+                                                   const std::string& originalSql, const std::vector<Field>& fields) {
+    if (!scansInRowidOrder(db, originalSql)) return nullptr;
+    std::vector<std::string> columnNames;
+    for (const Field& field : fields)
+        columnNames.push_back(field.fieldName);
+    const std::string row = rowidName(component, columnNames);
+
+    std::unique_ptr<RowidCursor> cursor(new RowidCursor);
+    cursor->params_ = params;
+    for (const Field& field : fields)
+        cursor->widths_.push_back(field.size);
+    std::vector<std::string> taken = parameterNames(select.condition);
+    auto ours = [&](const char* base) {
+        std::string name = freeParameterName(base, taken);
+        taken.push_back(name);
+        return name;
+    };
+    cursor->boundName_ = ours("bound");
+    cursor->countName_ = ours("count");
+    cursor->lowName_ = ours("low");
+    cursor->highName_ = ours("high");
+    const std::string condition = select.condition.empty() ? "" : "(" + select.condition + ") AND ";
+    auto resumed = [&](bool backward) {
+        return row + (backward ? " <= :" : " >= :") + cursor->boundName_ + " ORDER BY " + row +
+               (backward ? " DESC" : "") + " LIMIT :" + cursor->countName_;
+    };
+    const std::string selectRows = "SELECT " + row + ", * FROM " + select.table;
+    auto prepare = [&](const std::string& sql) {
+        SqliteStatement statement(db, component, sql);
+        cursor->bindParameters(statement);
+        return statement;
+    };
+
+    std::optional<LikePrefixRange> range;
+    if (!select.likeColumn.empty()) {
+        for (const QueryParam& param : params)
+            if (sameName(param.name, select.likeParameter)) range = likePrefixRange(system::utf8FromAnsi(param.value));
+    }
+    if (range) {
+        cursor->low_ = range->low;
+        cursor->high_ = range->high;
+        // Values that are no text (numbers before it, blobs after it) are in the range too: LIKE reads them as text.
+        std::string column = sqlIdentifier(select.likeColumn);
+        std::string inRange =
+            "(" + column + " < '' OR " + column + " >= :" + cursor->lowName_ +
+            (range->high ? " AND " + column + " < :" + cursor->highName_ + " OR " + column + " >= x''" : "") + ") AND ";
+        for (const std::string& index : indexesOn(db, component, select)) {
+            std::string seek = " FROM " + select.table + " INDEXED BY " + sqlIdentifier(index) + " WHERE " + inRange;
+            auto seekRows = [&](bool backward) {
+                return selectRows + " WHERE " + row + " IN (SELECT " + row + seek + condition + resumed(backward) +
+                       ") ORDER BY " + row + (backward ? " DESC" : "");
+            };
+            if (!seeksOn(db, seekRows(false), index)) continue;
+            SqliteStatement probe =
+                prepare("SELECT count(*) FROM (SELECT 1" + seek + "1 LIMIT :" + cursor->countName_ + ")");
+            std::int64_t limit = seekLimit(db, component, select.table, row);
+            probe.bindInt(sqlite3_bind_parameter_index(probe.get(), (":" + cursor->countName_).c_str()), limit);
+            StatementReset resetAfter(probe);
+            if (!probe.step() || probe.integer(0) >= limit) break;
+            cursor->forward_ = prepare(seekRows(false));
+            cursor->backward_ = prepare(seekRows(true));
+            cursor->seeksIndex_ = true;
+            return cursor;
+        }
+    }
+    try {
+        cursor->forward_ = prepare(selectRows + " NOT INDEXED WHERE " + condition + resumed(false));
+        cursor->backward_ = prepare(selectRows + " NOT INDEXED WHERE " + condition + resumed(true));
+    } catch (const EngineError&) {
+        // A table without rowids, or a condition that reads otherwise in parentheses: the whole result it is.
+        return nullptr;
+    }
+    return cursor;
+}
+
+void RowidCursor::bindParameters(SqliteStatement& statement) const {
+    auto bind = [&](const std::string& name, const std::string& utf8) {
+        int index = sqlite3_bind_parameter_index(statement.get(), (":" + name).c_str());
+        if (index > 0) statement.bindText(index, utf8);
+    };
+    for (const QueryParam& param : params_)
+        bind(param.name, system::utf8FromAnsi(param.value));
+    if (low_) bind(lowName_, *low_);
+    if (high_) bind(highName_, *high_);
+}
+
+std::vector<Record> RowidCursor::read(SqliteStatement& statement, std::int64_t bound, int count) {
+    statement.bindInt(sqlite3_bind_parameter_index(statement.get(), (":" + boundName_).c_str()), bound);
+    statement.bindInt(sqlite3_bind_parameter_index(statement.get(), (":" + countName_).c_str()), count);
+    return readRecords(statement, count, [&](Record& record) {
+        record.values.reserve(widths_.size());
+        for (std::size_t i = 0; i < widths_.size(); ++i)
+            record.values.push_back(statement.ansiText(int(i) + 1, widths_[i]));
+    });
+}
+
+std::vector<Record> RowidCursor::after(std::optional<std::int64_t> rowid, int count) {
+    if (count <= 0 || rowid == largestRowid) return {};
+    return read(forward_, rowid ? *rowid + 1 : smallestRowid, count);
+}
+
+std::optional<Record> RowidCursor::row(std::int64_t rowid) {
+    std::vector<Record> found = read(forward_, rowid, 1);
+    if (found.empty() || found.front().id != rowid) return std::nullopt;
+    return std::move(found.front());
+}
+
+std::vector<Record> RowidCursor::before(std::optional<std::int64_t> rowid, int count) {
+    if (count <= 0 || rowid == smallestRowid) return {};
+    return read(backward_, rowid ? *rowid - 1 : largestRowid, count);
+}
+
+}  // namespace spravka::data
