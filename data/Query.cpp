@@ -109,56 +109,96 @@ QueryParam& Query::paramByName(const std::string& name) {
     throw DatabaseError(this->name(), "Parameter '" + name + "' not found");
 }
 
+// What an open prepared for an SQL text on a directory. The next open of the same text takes it up while the file
+// of its table stays attached (the window's table keeps it so): preparing and judging the statements costs more
+// than most results read.
+struct PreparedSql {
+    std::shared_ptr<Connection> connection;
+    std::string directory, sql;
+    std::string tableFile, schema;  // the table's file and its schema, when the statements may be kept
+    SqliteStatement statement;
+    std::vector<Field> fields;
+    std::optional<SingleTableSelect> select;
+    bool judged = false;  // whether the text was tried for reading in parts
+    std::unique_ptr<RowidCursor> cursor;
+};
+
+std::unique_ptr<PreparedSql> Query::prepare(const std::string& directory, const std::string& sql) {
+    auto prepared = std::make_unique<PreparedSql>();
+    prepared->connection = connection_;
+    prepared->directory = directory;
+    prepared->sql = sql;
+    // SQL names tables by their file's stem; a table file is attached when the SQL first needs it.
+    for (;;) {
+        try {
+            prepared->statement = SqliteStatement(connection_->handle(), name(), sql);
+            break;
+        } catch (const EngineError& e) {
+            const std::string& text = e.reason();
+            if (text.rfind(noSuchTable, 0) != 0) throw;
+            std::string table = text.substr(std::string(noSuchTable).size());
+            std::optional<std::string> file = tableFileFor(directory, table);
+            std::string schema = std::filesystem::path(file.value_or("")).stem().string();
+            if (!file || connection_->isAttached(schema)) throw;
+            attached_.push_back(connection_->attach(name(), *file));
+        }
+    }
+    const SqliteStatement& statement = prepared->statement;
+    for (int i = 0; i < statement.columnCount(); ++i) {
+        const char* declared = sqlite3_column_decltype(statement.get(), i);
+        ColumnType type = columnTypeOf(declared ? declared : "");
+        prepared->fields.push_back({sqlite3_column_name(statement.get(), i), type.size, type.type, i});
+    }
+    prepared->select = singleTableSelect(sql);
+    if (prepared->select) {
+        if (std::optional<std::string> file = tableFileFor(directory, prepared->select->tableName)) {
+            prepared->tableFile = *file;
+            prepared->schema = std::filesystem::path(*file).stem().string();
+        }
+    }
+    return prepared;
+}
+
 void Query::openCursor() {
     const std::string directory = database_.current().directory;
     connection_ = Connection::forDirectory(directory);
     try {
-        std::string sql = system::utf8FromAnsi(sqlText());
-        SqliteStatement statement;
-        // SQL names tables by their file's stem; a table file is attached when the SQL first needs it.
-        for (;;) {
-            try {
-                statement = SqliteStatement(connection_->handle(), name(), sql);
-                break;
-            } catch (const EngineError& e) {
-                const std::string& text = e.reason();
-                if (text.rfind(noSuchTable, 0) != 0) throw;
-                std::string table = text.substr(std::string(noSuchTable).size());
-                std::optional<std::string> file = tableFileFor(directory, table);
-                std::string schema = std::filesystem::path(file.value_or("")).stem().string();
-                if (!file || connection_->isAttached(schema)) throw;
-                attached_.push_back(connection_->attach(name(), *file));
-            }
-        }
+        const std::string sql = system::utf8FromAnsi(sqlText());
+        if (prepared_ && (prepared_->directory != directory || prepared_->sql != sql || prepared_->schema.empty() ||
+                          !connection_->isAttached(prepared_->schema)))
+            prepared_.reset();
+        if (!prepared_) prepared_ = prepare(directory, sql);
+        fields_ = prepared_->fields;
+        SqliteStatement& statement = prepared_->statement;
         for (const QueryParam& param : params_) {
             int index = sqlite3_bind_parameter_index(statement.get(), (":" + param.name).c_str());
             if (index > 0) statement.bindText(index, system::utf8FromAnsi(param.value));
         }
-
-        int columns = statement.columnCount();
-        fields_.clear();
-        for (int i = 0; i < columns; ++i) {
-            const char* declared = sqlite3_column_decltype(statement.get(), i);
-            ColumnType type = columnTypeOf(declared ? declared : "");
-            fields_.push_back({sqlite3_column_name(statement.get(), i), type.size, type.type, i});
-        }
-        std::optional<SingleTableSelect> select;
-        if (fetchMode_ == FetchMode::OnDemand) select = singleTableSelect(sql);
         {
             // The reads of the open see one state of the files and take their locks once.
             ReadTransaction together(*connection_);
-            if (select) cursor_ = RowidCursor::forQuery(connection_->handle(), name(), *select, params_, sql, fields_);
+            if (fetchMode_ == FetchMode::OnDemand && prepared_->select) {
+                if (!prepared_->judged) {
+                    prepared_->cursor =
+                        RowidCursor::forQuery(connection_->handle(), name(), *prepared_->select, sql, fields_);
+                    prepared_->judged = true;
+                }
+                if (prepared_->cursor) {
+                    cursor_ = prepared_->cursor.get();
+                    cursor_->start(params_);
+                }
+            }
             if (!cursor_) readWhole(statement);
         }
         // While the result is read in parts its table's file stays attached, also should the table close.
-        if (cursor_) {
-            if (std::optional<std::string> file = tableFileFor(directory, select->tableName))
-                attached_.push_back(connection_->attach(name(), *file));
-        }
+        if (cursor_ && !prepared_->tableFile.empty())
+            attached_.push_back(connection_->attach(name(), prepared_->tableFile));
     } catch (const EngineError& e) {
+        prepared_.reset();
         releaseTables();
         throw shortened(e);
     } catch (...) {
+        prepared_.reset();
         releaseTables();
         throw;
     }
@@ -182,11 +222,14 @@ void Query::readWhole(SqliteStatement& statement) {
 }
 
 void Query::releaseTables() {
-    cursor_.reset();
+    cursor_ = nullptr;
     for (const std::string& schema : attached_)
         connection_->detach(schema);
     attached_.clear();
     connection_.reset();
+    // Statements whose table's file is gone from the connection are of no more use.
+    if (prepared_ && (prepared_->schema.empty() || !prepared_->connection->isAttached(prepared_->schema)))
+        prepared_.reset();
 }
 
 void Query::closeCursor() {
@@ -213,6 +256,8 @@ auto Query::readPart(const Read& read) -> decltype(read()) {
     try {
         return read();
     } catch (const EngineError& e) {
+        // The next open prepares its statements anew.
+        prepared_->schema.clear();
         throw shortened(e);
     }
 }

@@ -14,6 +14,7 @@ namespace spravka::data {
 class Connection;
 class RowidCursor;
 class SqliteStatement;
+struct PreparedSql;
 
 // A parameter of the SQL text: a colon and a name outside quoted text.
 struct QueryParam {
@@ -71,6 +72,8 @@ protected:
 private:
     void deriveParams();
     Record recordAt(std::size_t row) const;
+    // The statement of the SQL text, its tables attached as it needs them.
+    std::unique_ptr<PreparedSql> prepare(const std::string& directory, const std::string& sql);
     void readWhole(SqliteStatement& statement);
     void releaseTables();
     // Runs one read of the cursor, its engine text cut as at the open.
@@ -82,8 +85,9 @@ private:
     std::vector<QueryParam> params_;
     FetchMode fetchMode_ = FetchMode::All;
     std::unique_ptr<QueryResult> result_;
-    // While a result is read in parts: the connection and the table files attached for it.
-    std::unique_ptr<RowidCursor> cursor_;
+    std::unique_ptr<PreparedSql> prepared_;
+    // While a result is read in parts: its cursor, the connection and the table files attached for it.
+    RowidCursor* cursor_ = nullptr;
     std::shared_ptr<Connection> connection_;
     std::vector<std::string> attached_;
 };

@@ -88,22 +88,11 @@ std::vector<std::string> indexesOn(sqlite3* db, const std::string& component, co
     return names;
 }
 
-// A seek reads every entry of the range for each part it reads; a scan reads about (rows / matches) rows for each
-// row it returns. So a seek is cheaper while the range holds fewer entries than about the square root of the
-// table's rows, which the span of its rowids estimates.
-std::int64_t seekLimit(sqlite3* db, const std::string& component, const std::string& table, const std::string& row) {
-    SqliteStatement span(db, component, "SELECT max(" + row + ") - min(" + row + ") + 1 FROM " + table);
-    StatementReset resetAfter(span);
-    double rows = span.step() ? double(span.integer(0)) : 0;
-    return std::clamp<std::int64_t>(std::int64_t(std::sqrt(std::max(rows, 0.0))), 64, 65536);
-}
-
 }  // namespace
 
 std::unique_ptr<RowidCursor> RowidCursor::forQuery(sqlite3* db, const std::string& component,
-                                                   const SingleTableSelect& select,
-                                                   const std::vector<QueryParam>& params,
-                                                   const std::string& originalSql, const std::vector<Field>& fields) {
+                                                   const SingleTableSelect& select, const std::string& originalSql,
+                                                   const std::vector<Field>& fields) {
     if (!scansInRowidOrder(db, originalSql)) return nullptr;
     std::vector<std::string> columnNames;
     for (const Field& field : fields)
@@ -111,9 +100,9 @@ std::unique_ptr<RowidCursor> RowidCursor::forQuery(sqlite3* db, const std::strin
     const std::string row = rowidName(component, columnNames);
 
     std::unique_ptr<RowidCursor> cursor(new RowidCursor);
-    cursor->params_ = params;
     for (const Field& field : fields)
         cursor->widths_.push_back(field.size);
+    cursor->likeParameter_ = select.likeParameter;
     std::vector<std::string> taken = parameterNames(select.condition);
     auto ours = [&](const char* base) {
         std::string name = freeParameterName(base, taken);
@@ -130,63 +119,79 @@ std::unique_ptr<RowidCursor> RowidCursor::forQuery(sqlite3* db, const std::strin
                (backward ? " DESC" : "") + " LIMIT :" + cursor->countName_;
     };
     const std::string selectRows = "SELECT " + row + ", * FROM " + select.table;
-    auto prepare = [&](const std::string& sql) {
-        SqliteStatement statement(db, component, sql);
-        cursor->bindParameters(statement);
-        return statement;
-    };
+    auto prepare = [&](const std::string& sql) { return SqliteStatement(db, component, sql); };
 
-    std::optional<LikePrefixRange> range;
-    if (!select.likeColumn.empty()) {
-        for (const QueryParam& param : params)
-            if (sameName(param.name, select.likeParameter)) range = likePrefixRange(system::utf8FromAnsi(param.value));
-    }
-    if (range) {
-        cursor->low_ = range->low;
-        cursor->high_ = range->high;
-        // Values that are no text (numbers before it, blobs after it) are in the range too: LIKE reads them as text.
-        std::string column = sqlIdentifier(select.likeColumn);
-        std::string inRange =
-            "(" + column + " < '' OR " + column + " >= :" + cursor->lowName_ +
-            (range->high ? " AND " + column + " < :" + cursor->highName_ + " OR " + column + " >= x''" : "") + ") AND ";
-        for (const std::string& index : indexesOn(db, component, select)) {
-            std::string seek = " FROM " + select.table + " INDEXED BY " + sqlIdentifier(index) + " WHERE " + inRange;
-            auto seekRows = [&](bool backward) {
-                return selectRows + " WHERE " + row + " IN (SELECT " + row + seek + condition + resumed(backward) +
-                       ") ORDER BY " + row + (backward ? " DESC" : "");
-            };
-            if (!seeksOn(db, seekRows(false), index)) continue;
-            SqliteStatement probe =
-                prepare("SELECT count(*) FROM (SELECT 1" + seek + "1 LIMIT :" + cursor->countName_ + ")");
-            std::int64_t limit = seekLimit(db, component, select.table, row);
-            probe.bindInt(sqlite3_bind_parameter_index(probe.get(), (":" + cursor->countName_).c_str()), limit);
-            StatementReset resetAfter(probe);
-            if (!probe.step() || probe.integer(0) >= limit) break;
-            cursor->forward_ = prepare(seekRows(false));
-            cursor->backward_ = prepare(seekRows(true));
-            cursor->seeksIndex_ = true;
-            return cursor;
-        }
-    }
     try {
-        cursor->forward_ = prepare(selectRows + " NOT INDEXED WHERE " + condition + resumed(false));
-        cursor->backward_ = prepare(selectRows + " NOT INDEXED WHERE " + condition + resumed(true));
+        cursor->scan_.forward = prepare(selectRows + " NOT INDEXED WHERE " + condition + resumed(false));
+        cursor->scan_.backward = prepare(selectRows + " NOT INDEXED WHERE " + condition + resumed(true));
     } catch (const EngineError&) {
         // A table without rowids, or a condition that reads otherwise in parentheses: the whole result it is.
         return nullptr;
     }
+    if (select.likeColumn.empty()) return cursor;
+    // Values that are no text (numbers before it, blobs after it) are in the range too: LIKE reads them as text.
+    // Without an upper bound of its own the text range ends where the blobs begin.
+    const std::string column = sqlIdentifier(select.likeColumn);
+    const std::string inRange = "(" + column + " < '' OR " + column + " >= :" + cursor->lowName_ + " AND " + column +
+                                " < :" + cursor->highName_ + " OR " + column + " >= x'') AND ";
+    for (const std::string& index : indexesOn(db, component, select)) {
+        const std::string seek = " FROM " + select.table + " INDEXED BY " + sqlIdentifier(index) + " WHERE " + inRange;
+        auto seekRows = [&](bool backward) {
+            return selectRows + " WHERE " + row + " IN (SELECT " + row + seek + condition + resumed(backward) +
+                   ") ORDER BY " + row + (backward ? " DESC" : "");
+        };
+        if (!seeksOn(db, seekRows(false), index)) continue;
+        cursor->seek_.forward = prepare(seekRows(false));
+        cursor->seek_.backward = prepare(seekRows(true));
+        cursor->rangeEntries_ =
+            prepare("SELECT count(*) FROM (SELECT 1" + seek + "1 LIMIT :" + cursor->countName_ + ")");
+        // Two subqueries, so that each of max and min seeks an end of the table instead of scanning it.
+        cursor->tableSpan_ = prepare("SELECT (SELECT max(" + row + ") FROM " + select.table + ") - (SELECT min(" + row +
+                                     ") FROM " + select.table + ") + 1");
+        break;
+    }
     return cursor;
 }
 
-void RowidCursor::bindParameters(SqliteStatement& statement) const {
-    auto bind = [&](const std::string& name, const std::string& utf8) {
-        int index = sqlite3_bind_parameter_index(statement.get(), (":" + name).c_str());
-        if (index > 0) statement.bindText(index, utf8);
-    };
-    for (const QueryParam& param : params_)
-        bind(param.name, system::utf8FromAnsi(param.value));
-    if (low_) bind(lowName_, *low_);
-    if (high_) bind(highName_, *high_);
+void RowidCursor::bind(SqliteStatement& statement, const std::string& name, const std::string& utf8) const {
+    int index = sqlite3_bind_parameter_index(statement.get(), (":" + name).c_str());
+    if (index > 0) statement.bindText(index, utf8);
+}
+
+void RowidCursor::start(const std::vector<QueryParam>& params) {
+    std::optional<LikePrefixRange> range;
+    for (const QueryParam& param : params) {
+        const std::string value = system::utf8FromAnsi(param.value);
+        for (SqliteStatement* statement : {&scan_.forward, &scan_.backward, &seek_.forward, &seek_.backward})
+            if (*statement) bind(*statement, param.name, value);
+        if (seek_.forward && sameName(param.name, likeParameter_)) range = likePrefixRange(value);
+    }
+    reads_ = range && fewInRange(range->low, range->high) ? &seek_ : &scan_;
+}
+
+bool RowidCursor::fewInRange(const std::string& low, const std::optional<std::string>& high) {
+    for (SqliteStatement* statement : {&seek_.forward, &seek_.backward, &rangeEntries_}) {
+        bind(*statement, lowName_, low);
+        if (high) {
+            bind(*statement, highName_, *high);
+        } else {
+            int index = sqlite3_bind_parameter_index(statement->get(), (":" + highName_).c_str());
+            sqlite3_bind_zeroblob(statement->get(), index, 0);
+        }
+    }
+    // A seek reads every entry of the range for each part it reads; a scan reads about (rows / matches) rows for
+    // each row it returns. So a seek is cheaper while the range holds fewer entries than about the square root of
+    // the table's rows, which the span of its rowids estimates; the count stops at a quarter of that, so that telling
+    // costs little where the numbers are common.
+    double rows = 0;
+    {
+        StatementReset resetAfter(tableSpan_);
+        if (tableSpan_.step()) rows = double(tableSpan_.integer(0));
+    }
+    const std::int64_t few = std::clamp<std::int64_t>(std::int64_t(std::sqrt(std::max(rows, 0.0)) / 4), 64, 16384);
+    rangeEntries_.bindInt(sqlite3_bind_parameter_index(rangeEntries_.get(), (":" + countName_).c_str()), few);
+    StatementReset resetAfter(rangeEntries_);
+    return rangeEntries_.step() && rangeEntries_.integer(0) < few;
 }
 
 std::vector<Record> RowidCursor::read(SqliteStatement& statement, std::int64_t bound, int count) {
@@ -201,18 +206,18 @@ std::vector<Record> RowidCursor::read(SqliteStatement& statement, std::int64_t b
 
 std::vector<Record> RowidCursor::after(std::optional<std::int64_t> rowid, int count) {
     if (count <= 0 || rowid == largestRowid) return {};
-    return read(forward_, rowid ? *rowid + 1 : smallestRowid, count);
+    return read(reads_->forward, rowid ? *rowid + 1 : smallestRowid, count);
 }
 
 std::optional<Record> RowidCursor::row(std::int64_t rowid) {
-    std::vector<Record> found = read(forward_, rowid, 1);
+    std::vector<Record> found = read(reads_->forward, rowid, 1);
     if (found.empty() || found.front().id != rowid) return std::nullopt;
     return std::move(found.front());
 }
 
 std::vector<Record> RowidCursor::before(std::optional<std::int64_t> rowid, int count) {
     if (count <= 0 || rowid == smallestRowid) return {};
-    return read(backward_, rowid ? *rowid - 1 : largestRowid, count);
+    return read(reads_->backward, rowid ? *rowid - 1 : largestRowid, count);
 }
 
 }  // namespace spravka::data

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "data/BrowsedTable.h"
 #include "data/DataSource.h"
+#include "data/DatabaseError.h"
 #include "data/Query.h"
 #include "support/RecordingLink.h"
 #include "support/SubscriberFile.h"
@@ -247,6 +249,36 @@ TEST(ReadOnDemand, ASecondResultReplacesTheFirst) {
     q.open("%", FetchMode::All);
     EXPECT_EQ(q.query.reading(), ResultReading::Whole);
     EXPECT_EQ(q.window(), "[ROW 551] ROW 5 ROW 55a1");
+}
+
+// The window keeps the table open, so the file stays attached and the query's statements serve result after
+// result of the same text: each result reads its own pattern, whole or in parts, and a closed table lets go of them.
+TEST(ReadOnDemand, ResultsOfOneTextFollowEachOtherWhileTheTableIsOpenAndAfterItCloses) {
+    QueryOnDirectory q(mixedNumbers);
+    test::BrowsedTable browsed(q.directory);
+    browsed.table.open();
+    struct Step {
+        const char* pattern;
+        FetchMode mode;
+        ResultReading reading;
+        const char* window;
+    };
+    const Step steps[] = {
+        {"55%", FetchMode::OnDemand, ResultReading::IndexSeek, "[ROW 551] ROW 55a1 ROW 55A1"},
+        {"12%", FetchMode::OnDemand, ResultReading::IndexSeek, "[ROW 12345]"},
+        {"%1", FetchMode::OnDemand, ResultReading::Scan, "[ROW 551] ROW 55a1 ROW 55A1"},
+        {"5%", FetchMode::All, ResultReading::Whole, "[ROW 551] ROW 5 ROW 55a1"},
+        {"я%", FetchMode::OnDemand, ResultReading::IndexSeek, "[ROW Я1] ROW я1"},
+    };
+    for (const Step& step : steps) {
+        q.open(step.pattern, step.mode);
+        EXPECT_EQ(q.query.reading(), step.reading) << step.pattern;
+        EXPECT_EQ(q.window(), step.window) << step.pattern;
+    }
+    q.query.close();
+    browsed.table.close();
+    std::filesystem::remove(q.directory / "abon.adt");
+    EXPECT_THROW(q.open("55%", FetchMode::OnDemand), data::EngineError) << "no file, no result";
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <memory>
 
+#include "data/BrowsedTable.h"
 #include "data/DataSource.h"
 #include "data/DatabaseError.h"
-#include "data/BrowsedTable.h"
 #include "data/Table.h"
 #include "support/RecordingLink.h"
 #include "support/SubscriberFile.h"
