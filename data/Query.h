@@ -33,8 +33,11 @@ enum class ResultReading {
 };
 
 // An SQL query over the tables of a database directory. The result is read-only, and a result left on screen holds
-// no statement and no lock: read whole, it is held in memory; read on demand, each read of it is a statement of its
-// own that resumes after the last row read.
+// no statement and no lock: read whole, it is held in memory as the open found the file; read on demand, each read
+// of it is a statement of its own that resumes after the last row read, and sees the file as it is then. While
+// another program writes, the records on screen stay as they were read, and a move reads on in rowid order from where
+// the list stands: past rows deleted since, on to rows inserted since (the engine numbers a new row after the last
+// one, so they come last). So no row shows twice and no row that stayed in the file is passed over.
 class Query : public DataSet {
 public:
     explicit Query(std::string name);

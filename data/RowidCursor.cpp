@@ -36,16 +36,22 @@ std::string freeParameterName(std::string name, const std::vector<std::string>& 
     return name;
 }
 
+// An error of the SQL itself, which no retry mends (a busy file, a full disk and the like pass on).
+bool isSqlError(const EngineError& error) {
+    return (error.code() & 0xFF) == SQLITE_ERROR;
+}
+
 // The details of the engine's plan for a statement; none when it cannot plan it.
-std::optional<std::vector<std::string>> planOf(sqlite3* db, const std::string& sql) {
+std::optional<std::vector<std::string>> planOf(sqlite3* db, const std::string& component, const std::string& sql) {
     try {
-        SqliteStatement explain(db, "", "EXPLAIN QUERY PLAN " + sql);
+        SqliteStatement explain(db, component, "EXPLAIN QUERY PLAN " + sql);
         StatementReset resetAfter(explain);
         std::vector<std::string> details;
         while (explain.step())
             details.emplace_back(explain.text(3));
         return details;
-    } catch (const EngineError&) {
+    } catch (const EngineError& error) {
+        if (!isSqlError(error)) throw;
         return std::nullopt;
     }
 }
@@ -55,15 +61,15 @@ bool startsWith(const std::string& text, const std::string& start) {
 }
 
 // The one statement of the query reads the table front to back, which is rowid order, and nothing else.
-bool scansInRowidOrder(sqlite3* db, const std::string& sql) {
-    std::optional<std::vector<std::string>> plan = planOf(db, sql);
+bool scansInRowidOrder(sqlite3* db, const std::string& component, const std::string& sql) {
+    std::optional<std::vector<std::string>> plan = planOf(db, component, sql);
     return plan && plan->size() == 1 && startsWith(plan->front(), "SCAN ") &&
            plan->front().find(" USING ") == std::string::npos;
 }
 
 // Every table access of the statement seeks, and the index is one of them.
-bool seeksOn(sqlite3* db, const std::string& sql, const std::string& index) {
-    std::optional<std::vector<std::string>> plan = planOf(db, sql);
+bool seeksOn(sqlite3* db, const std::string& component, const std::string& sql, const std::string& index) {
+    std::optional<std::vector<std::string>> plan = planOf(db, component, sql);
     if (!plan) return false;
     bool usesIndex = false;
     for (const std::string& detail : *plan) {
@@ -93,7 +99,7 @@ std::vector<std::string> indexesOn(sqlite3* db, const std::string& component, co
 std::unique_ptr<RowidCursor> RowidCursor::forQuery(sqlite3* db, const std::string& component,
                                                    const SingleTableSelect& select, const std::string& originalSql,
                                                    const std::vector<Field>& fields) {
-    if (!scansInRowidOrder(db, originalSql)) return nullptr;
+    if (!scansInRowidOrder(db, component, originalSql)) return nullptr;
     std::vector<std::string> columnNames;
     for (const Field& field : fields)
         columnNames.push_back(field.fieldName);
@@ -124,8 +130,9 @@ std::unique_ptr<RowidCursor> RowidCursor::forQuery(sqlite3* db, const std::strin
     try {
         cursor->scan_.forward = prepare(selectRows + " NOT INDEXED WHERE " + condition + resumed(false));
         cursor->scan_.backward = prepare(selectRows + " NOT INDEXED WHERE " + condition + resumed(true));
-    } catch (const EngineError&) {
+    } catch (const EngineError& error) {
         // A table without rowids, or a condition that reads otherwise in parentheses: the whole result it is.
+        if (!isSqlError(error)) throw;
         return nullptr;
     }
     if (select.likeColumn.empty()) return cursor;
@@ -140,7 +147,7 @@ std::unique_ptr<RowidCursor> RowidCursor::forQuery(sqlite3* db, const std::strin
             return selectRows + " WHERE " + row + " IN (SELECT " + row + seek + condition + resumed(backward) +
                    ") ORDER BY " + row + (backward ? " DESC" : "");
         };
-        if (!seeksOn(db, seekRows(false), index)) continue;
+        if (!seeksOn(db, component, seekRows(false), index)) continue;
         cursor->seek_.forward = prepare(seekRows(false));
         cursor->seek_.backward = prepare(seekRows(true));
         cursor->rangeEntries_ =
