@@ -10,12 +10,17 @@ namespace {
 constexpr std::size_t sampledKeys = 2000;
 }  // namespace
 
-BenchContext::BenchContext(std::filesystem::path largeFolder, std::filesystem::path smallFolder)
+BenchContext::BenchContext(std::filesystem::path largeFolder, std::filesystem::path smallFolder,
+                           std::filesystem::path hugeFolder)
     : largeFolder_(std::filesystem::absolute(largeFolder)),
       smallFolder_(std::filesystem::absolute(smallFolder)),
+      hugeFolder_(std::filesystem::absolute(hugeFolder)),
       raw_(largeDirectory() / "abon.adt"),
+      shellRaw_(largeDirectory() / "abon.adt"),
+      hugeRaw_(hugeDirectory() / "abon.adt"),
       keys_(sampleSearchKeys(raw_, sampledKeys)) {
     raw_.useProgramLike();
+    hugeRaw_.useProgramLike();
 }
 
 BenchContext::~BenchContext() {

@@ -9,9 +9,14 @@ namespace spravka::bench {
 
 namespace {
 
-// Resident memory is counted in pages and the engine's page cache may fill on the way: a result may hold this much
-// more than the raw buffer and still count as no more.
-constexpr double memorySlack = 1.02;
+constexpr std::size_t mebibyte = 1024 * 1024;
+
+enum class MemoryTarget {
+    None,
+    PeakWithinHeld,     // the peak on the way within 1.2x of what the result holds
+    HeldAsRawBuffer,    // what the result holds within 2% of what the raw buffer holds (pages, a filling cache)
+    HeldUnderMebibyte,  // the result holds 1 MiB at most
+};
 
 struct TimeFigure {
     const char* name;
@@ -22,19 +27,42 @@ struct TimeFigure {
     const char* target;
     const char* part = nullptr;  // a benchmark of part of the same work, shown with its own ratio to the anchor
     const char* partLabel = nullptr;
+    const char* other = nullptr;  // a second anchor, shown with the figure's ratio to it
+    const char* otherLabel = nullptr;
+    MemoryTarget memory = MemoryTarget::None;
 };
 
 const TimeFigure timeFigures[] = {
-    {"seek_nearest", "seek_nearest.raw", "anchor", 2.0, 0, "within 2x of the raw keyset statements"},
-    {"keystroke_name", "seek_nearest.raw", "seek_nearest's anchor", 0, 1e-3, "under 1 ms"},
-    {"keystroke_address", "seek_nearest.raw", "seek_nearest's anchor", 0, 1e-3, "under 1 ms"},
+    {"seek_nearest", "seek_nearest.one_statement", "one keyset statement", 1.5, 0,
+     "within 1.5x of one keyset statement reading the window", nullptr, nullptr, "seek_nearest.raw",
+     "the same statements in one read transaction"},
+    {"keystroke_name", "seek_nearest.raw", "seek_nearest's statements", 0, 1e-3, "under 1 ms"},
+    {"keystroke_address", "seek_nearest.raw", "seek_nearest's statements", 0, 1e-3, "under 1 ms"},
     {"move_next", "move_next.raw", "anchor", 0, 0.5e-3, "under 0.5 ms"},
-    {"seek_exact", "seek_exact.raw", "anchor", 2.0, 0, "within 2x of raw WHERE NTEL = ?", "seek_exact.table",
-     "the table component alone"},
-    {"query_name_substring", "query_name_substring.raw", "anchor", 1.3, 0, "within 1.3x of the raw SELECT"},
-    {"query_tel_prefix", "query_tel_prefix.raw", "anchor", 1.3, 0, "within 1.3x of the raw SELECT"},
-    {"query_everything", "query_everything.raw", "anchor", 1.3, 0,
-     "within 1.3x of the raw SELECT, no more memory than its buffer"},
+    {"seek_exact", "seek_exact.raw", "the branch's statements", 2.0, 0, "within 2x of the statements the branch runs",
+     "seek_exact.table", "the table component alone"},
+    {"query_name_substring", "query_name_substring.raw", "SQLite's own LIKE", 1.15, 0,
+     "within 1.15x of the SELECT with SQLite's own LIKE, peak memory within 1.2x of the result", nullptr, nullptr,
+     nullptr, nullptr, MemoryTarget::PeakWithinHeld},
+    {"query_everything", "query_everything.raw", "SQLite's own LIKE", 1.3, 0,
+     "within 1.3x of the SELECT with SQLite's own LIKE, no more memory than its buffer", nullptr, nullptr, nullptr,
+     nullptr, MemoryTarget::HeldAsRawBuffer},
+    {"query_tel_all", "query_tel_all.raw", "the first three rows read raw", 2.0, 0,
+     "within 2x of reading the first three matching rows, +1 MiB at most", "query_tel_all.component",
+     "the query component alone", nullptr, nullptr, MemoryTarget::HeldUnderMebibyte},
+    {"query_tel_2", "query_tel_2.raw", "the first three rows read raw", 2.0, 0,
+     "within 2x of reading the first three matching rows, +1 MiB at most", "query_tel_2.component",
+     "the query component alone", nullptr, nullptr, MemoryTarget::HeldUnderMebibyte},
+    {"move_tel_all", "move_next", "move_next on the table", 2.0, 0, "within 2x of move_next"},
+    {"move_tel_2", "move_next", "move_next on the table", 2.0, 0, "within 2x of move_next"},
+    {"query_tel_12", "query_tel_12.raw", "the raw range query", 2.0, 0,
+     "within 2x of the raw indexed range query for \"12\"", "query_tel_12.component", "the query component alone"},
+    {"query_tel_55", "query_tel_55.raw", "the raw range query", 2.0, 0,
+     "within 2x of the raw indexed range query for \"55\"", "query_tel_55.component", "the query component alone"},
+    {"query_tel_12_5m", "query_tel_12_5m.raw", "the raw range query", 2.0, 0,
+     "the query component at 5,000,000 rows within 2x of the raw indexed range query"},
+    {"query_tel_55_5m", "query_tel_55_5m.raw", "the raw range query", 2.0, 0,
+     "the query component at 5,000,000 rows within 2x of the raw indexed range query"},
     {"startup", "startup.small", "the 100-subscriber start-up", 1.2, 0, "within 1.2x of the 100-subscriber start-up"},
 };
 
@@ -55,7 +83,7 @@ std::string duration(double seconds) {
 }
 
 std::string mebibytes(std::size_t bytes) {
-    return printed("%.1f", double(bytes) / (1024.0 * 1024.0)) + " MiB";
+    return printed("%.1f", double(bytes) / double(mebibyte)) + " MiB";
 }
 
 std::string times(double ratio) {
@@ -78,6 +106,35 @@ const char* verdict(bool ok) {
     return ok ? "ok" : "MISS";
 }
 
+// The memory line of a figure, and whether it meets its target.
+bool printMemory(const TimeFigure& figure, const SideMeasurements& side, std::ostream& out) {
+    auto memoryOf = [&](const std::string& name) {
+        auto found = side.memory.find(name);
+        return found == side.memory.end() ? MemoryFigure{} : found->second;
+    };
+    const MemoryFigure memory = memoryOf(figure.name);
+    const std::size_t held = middleOf(memory.held), peak = middleOf(memory.peak);
+    out << "  memory +" << mebibytes(held) << " held, +" << mebibytes(peak) << " at the peak";
+    switch (figure.memory) {
+        case MemoryTarget::PeakWithinHeld:
+            out << " (" << (held > 0 ? times(double(peak) / double(held)) : std::string("?")) << ")";
+            return held > 0 && double(peak) <= 1.2 * double(held);
+        case MemoryTarget::HeldAsRawBuffer: {
+            const MemoryFigure raw = memoryOf(figure.anchor);
+            const std::size_t rawHeld = middleOf(raw.held);
+            out << " (" << (rawHeld > 0 ? times(double(held) / double(rawHeld)) : std::string("?"))
+                << " to the raw buffer's +" << mebibytes(rawHeld) << ", itself " << mebibytes(raw.buffer) << "; +"
+                << mebibytes(middleOf(memory.added)) << " before free memory is given back)";
+            return rawHeld > 0 && double(held) <= double(rawHeld) * 1.02;
+        }
+        case MemoryTarget::HeldUnderMebibyte:
+            return !memory.held.empty() && held <= mebibyte;
+        case MemoryTarget::None:
+            break;
+    }
+    return true;
+}
+
 void printTimeFigure(const TimeFigure& figure, const std::map<std::string, double>& medians,
                      const SideMeasurements& side, std::ostream& out) {
     const std::optional<double> median = find(medians, figure.name);
@@ -92,22 +149,24 @@ void printTimeFigure(const TimeFigure& figure, const std::map<std::string, doubl
               (figure.underSeconds <= 0 || *median < figure.underSeconds);
     out << duration(*median) << "  (" << times(ratio) << " to " << figure.anchorLabel << " " << duration(*anchor)
         << ")";
+    if (figure.other) {
+        if (const std::optional<double> other = find(medians, figure.other))
+            out << "  [" << times(*median / *other) << " to " << figure.otherLabel << " " << duration(*other) << "]";
+    }
     if (figure.part) {
         if (const std::optional<double> part = find(medians, figure.part))
             out << "  [" << figure.partLabel << ": " << duration(*part) << ", " << times(*part / *anchor) << "]";
     }
+    const std::optional<double> statements = find(medians, std::string(figure.name) + ".statements");
+    const std::optional<double> anchorStatements = find(medians, std::string(figure.anchor) + ".statements");
+    if (statements && anchorStatements)
+        out << "  statements " << printed("%.0f", *statements) << ", the anchor's "
+            << printed("%.0f", *anchorStatements);
+    if (const std::optional<double> paints = find(medians, std::string(figure.name) + ".list_paints"))
+        out << "  list paints " << printed("%.1f", *paints);
     if (auto rows = side.resultRows.find(figure.name); rows != side.resultRows.end())
         out << "  " << rows->second << " rows";
-    if (std::string(figure.name) == "query_everything") {
-        const std::size_t held = middleOf(side.everythingHeld);
-        const std::size_t reference = middleOf(side.everythingRawHeld);
-        const bool memoryOk = reference > 0 && double(held) <= double(reference) * memorySlack;
-        out << "  memory +" << mebibytes(held) << " ("
-            << (reference > 0 ? times(double(held) / double(reference)) : std::string("?")) << " to the raw buffer's +"
-            << mebibytes(reference) << ", itself " << mebibytes(side.everythingRawBuffer) << "; +"
-            << mebibytes(middleOf(side.everythingAdded)) << " before free memory is given back)";
-        ok = ok && memoryOk;
-    }
+    if (figure.memory != MemoryTarget::None) ok = printMemory(figure, side, out) && ok;
     out << "  target: " << figure.target << "  " << verdict(ok) << "\n";
 }
 
@@ -137,6 +196,10 @@ void printFigures(const std::map<std::string, double>& medians, const SideMeasur
             notes.push_back(name + ": the window's query returned " + std::to_string(rows) + " rows, the raw SELECT " +
                             std::to_string(raw->second));
     }
+    if (auto statements = medians.find("seek_exact.statements"), raw = medians.find("seek_exact.raw.statements");
+        statements != medians.end() && raw != medians.end() && statements->second != raw->second)
+        notes.push_back("seek_exact: the branch ran " + printed("%.0f", statements->second) +
+                        " statements, the anchor " + printed("%.0f", raw->second));
     for (const std::string& note : notes)
         out << "note: " << note << "\n";
 }

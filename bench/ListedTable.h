@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "data/DataLink.h"
+#include "bench/ThreePanels.h"
 #include "data/DataSource.h"
 #include "data/Table.h"
 
@@ -20,13 +20,6 @@ public:
     data::Table& table() { return table_; }
 
 private:
-    // Stands in for the list: asks for three records and ignores every change.
-    class ThreePanels : public data::DataLink {
-    public:
-        int recordWindowNeed() const override { return 3; }
-        void dataChanged() override {}
-    };
-
     data::Table table_{"tblLico"};
     data::DataSource source_;
     ThreePanels panels_;

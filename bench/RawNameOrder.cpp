@@ -5,7 +5,8 @@
 namespace spravka::bench {
 
 namespace {
-const std::string select = std::string("SELECT rowid, VLAD, ") + rawRecordColumns + " FROM abon INDEXED BY IND_VLAD";
+const std::string columns = std::string("rowid, VLAD, ") + rawRecordColumns;
+const std::string select = "SELECT " + columns + " FROM abon INDEXED BY IND_VLAD";
 }  // namespace
 
 // The rowid side is compared as a plain integer, so that the row value seeks on both columns at once instead of
@@ -14,7 +15,11 @@ RawNameOrder::RawNameOrder(sqlite3* db, const Utf8ToAnsi& toAnsi)
     : toAnsi_(toAnsi),
       nearest_(db, select + " WHERE VLAD >= ?1 ORDER BY VLAD, rowid LIMIT 1"),
       before_(db, select + " WHERE (VLAD, rowid) < (?1, ?2 COLLATE BINARY) ORDER BY VLAD DESC, rowid DESC LIMIT 1"),
-      after_(db, select + " WHERE (VLAD, rowid) > (?1, ?2 COLLATE BINARY) ORDER BY VLAD, rowid LIMIT 1") {}
+      after_(db, select + " WHERE (VLAD, rowid) > (?1, ?2 COLLATE BINARY) ORDER BY VLAD, rowid LIMIT 1"),
+      window_(db, "SELECT * FROM (" + select + " WHERE VLAD < ?1 ORDER BY VLAD DESC, rowid DESC LIMIT 1) UNION ALL " +
+                      "SELECT * FROM (" + select + " WHERE VLAD >= ?1 ORDER BY VLAD, rowid LIMIT 2)"),
+      begin_(db, "BEGIN"),
+      commit_(db, "COMMIT") {}
 
 bool RawNameOrder::readOne(RawStatement& statement, RawRecord& record) {
     const bool found = statement.step();
@@ -24,15 +29,30 @@ bool RawNameOrder::readOne(RawStatement& statement, RawRecord& record) {
 }
 
 int RawNameOrder::seek(std::string_view utf8Key, std::array<RawRecord, 3>& window) {
+    begin_.step();
+    begin_.reset();
     nearest_.bindText(1, utf8Key);
-    if (!readOne(nearest_, window[1])) return 0;
-    int found = 1;
-    before_.bindText(1, window[1].key);
-    before_.bindInt(2, window[1].rowid);
-    found += readOne(before_, window[0]);
-    after_.bindText(1, window[1].key);
-    after_.bindInt(2, window[1].rowid);
-    found += readOne(after_, window[2]);
+    int found = 0;
+    if (readOne(nearest_, window[1])) {
+        found = 1;
+        before_.bindText(1, window[1].key);
+        before_.bindInt(2, window[1].rowid);
+        if (readOne(before_, window[0])) ++found;
+        after_.bindText(1, window[1].key);
+        after_.bindInt(2, window[1].rowid);
+        if (readOne(after_, window[2])) ++found;
+    }
+    commit_.step();
+    commit_.reset();
+    return found;
+}
+
+int RawNameOrder::seekInOneStatement(std::string_view utf8Key, std::array<RawRecord, 3>& window) {
+    window_.bindText(1, utf8Key);
+    int found = 0;
+    while (found < 3 && window_.step())
+        readRawRecord(window_, toAnsi_, window[std::size_t(found++)]);
+    window_.reset();
     return found;
 }
 

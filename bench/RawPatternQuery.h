@@ -12,18 +12,28 @@ namespace spravka::bench {
 
 class Utf8ToAnsi;
 
-// Every subscriber whose column matches a LIKE pattern, all nine columns read into one compact buffer in
-// Windows-1251, each value capped at its column's width, by one prepared statement that is reset at the end.
-// The connection's LIKE decides the match: give it the program's (RawDatabase::useProgramLike).
+// Subscribers whose column matches a LIKE pattern, all nine columns read into one compact buffer in Windows-1251,
+// each value capped at its column's width, by prepared statements that are reset at the end. The connection's LIKE
+// decides the match: the program's (RawDatabase::useProgramLike) or the engine's own, which the sqlite3 shell runs.
 class RawPatternQuery {
 public:
     RawPatternQuery(sqlite3* db, const Utf8ToAnsi& toAnsi, const std::string& column);
 
-    CompactRows run(std::string_view utf8Pattern);
+    // `SELECT * FROM abon WHERE <column> LIKE ?`: the rows in the order of the table's scan, the first `limit` of
+    // them (all for a negative one).
+    CompactRows run(std::string_view utf8Pattern, int limit = -1);
+    // The same rows through the column's index: the range [low, high) of the pattern's literal start seeked on it,
+    // the pattern applied to each row of the range.
+    CompactRows runInRange(std::string_view utf8Pattern, std::string_view utf8Low, std::string_view utf8High);
+    // Whether the engine's plan for runInRange seeks the index (EXPLAIN QUERY PLAN says "SEARCH ... USING INDEX").
+    bool rangeSeeksIndex() const { return rangeSeeksIndex_; }
 
 private:
+    CompactRows read(RawStatement& statement);
+
     const Utf8ToAnsi& toAnsi_;
-    RawStatement query_;
+    RawStatement query_, ranged_;
+    bool rangeSeeksIndex_ = false;
 };
 
 }  // namespace spravka::bench

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string>
 
 namespace spravka::bench {
 
@@ -16,6 +17,19 @@ std::size_t residentBytes() {
 
 void releaseFreedMemory() {
     malloc_trim(0);
+}
+
+std::size_t residentPeakBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stoul(line.substr(6)) * 1024;  // in kB
+    }
+    return 0;
+}
+
+void resetResidentPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 }  // namespace spravka::bench

@@ -11,4 +11,9 @@ std::size_t residentBytes();
 // still held.
 void releaseFreedMemory();
 
+// The highest resident set since the last resetResidentPeak() (the kernel's high-water mark, which writing "5" to
+// /proc/self/clear_refs starts anew from the present resident set).
+std::size_t residentPeakBytes();
+void resetResidentPeak();
+
 }  // namespace spravka::bench

@@ -1,5 +1,7 @@
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bench/BenchContext.h"
@@ -19,32 +21,39 @@ std::vector<std::string> inUtf8(const std::vector<AnsiString>& keys) {
     return utf8;
 }
 
-// The same keys must land both readers on the same three records, or the two figures compare different work.
+// The same keys must land the table and the raw readers on the same three records, or the figures compare
+// different work.
 void checkSameWindows(BenchContext& context, ListedTable& listed, RawNameOrder& raw) {
     const std::vector<AnsiString>& keys = context.keys().namePrefixes;
     std::array<RawRecord, 3> window;
-    for (std::size_t i = 0; i < keys.size() && i < 50; ++i) {
-        listed.table().seekNearest({keys[i]});
-        const int found = raw.seek(system::utf8FromAnsi(keys[i]), window);
-        const auto& listedWindow = listed.table().window();
-        bool same = int(listedWindow.size()) == found;
-        for (int r = 0; same && r < found; ++r)
-            same = listedWindow[std::size_t(r)].id == window[std::size_t(r)].rowid;
-        if (!same) {
-            context.note("seek_nearest: the table's window and the raw statements' differ for \"" +
-                         system::utf8FromAnsi(keys[i]) + "\"");
-            return;
+    using Seek = int (RawNameOrder::*)(std::string_view, std::array<RawRecord, 3>&);
+    for (auto [seek, reader] : {std::pair<Seek, const char*>{&RawNameOrder::seek, "the raw statements"},
+                                std::pair<Seek, const char*>{&RawNameOrder::seekInOneStatement, "the one statement"}}) {
+        for (std::size_t i = 0; i < keys.size() && i < 50; ++i) {
+            listed.table().seekNearest({keys[i]});
+            const int found = (raw.*seek)(system::utf8FromAnsi(keys[i]), window);
+            const auto& listedWindow = listed.table().window();
+            bool same = int(listedWindow.size()) == found;
+            for (int r = 0; same && r < found; ++r)
+                same = listedWindow[std::size_t(r)].id == window[std::size_t(r)].rowid;
+            if (!same) {
+                context.note(std::string("seek_nearest: the table's window and ") + reader + "' differ for \"" +
+                             system::utf8FromAnsi(keys[i]) + "\"");
+                break;
+            }
         }
     }
 }
 
-void seekNearestRaw(benchmark::State& state, BenchContext& context) {
+// Each key in turn, as seek_nearest searches them.
+template <typename Seek>
+void seekNearestRawBy(benchmark::State& state, BenchContext& context, Seek seek) {
     RawNameOrder order(context.raw().handle(), context.toAnsi());
     const std::vector<std::string> keys = inUtf8(context.keys().namePrefixes);
     std::array<RawRecord, 3> window;
     std::size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(order.seek(keys[next], window));
+        benchmark::DoNotOptimize((order.*seek)(keys[next], window));
         next = (next + 1) % keys.size();
     }
 }
@@ -79,8 +88,15 @@ void seekExactOnTable(benchmark::State& state, BenchContext& context) {
 }  // namespace
 
 void registerTableBenchmarks(BenchContext& context) {
-    repeated(benchmark::RegisterBenchmark("seek_nearest.raw",
-                                          [&context](benchmark::State& state) { seekNearestRaw(state, context); }))
+    repeated(benchmark::RegisterBenchmark(
+                 "seek_nearest.raw",
+                 [&context](benchmark::State& state) { seekNearestRawBy(state, context, &RawNameOrder::seek); }))
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
+    repeated(benchmark::RegisterBenchmark("seek_nearest.one_statement",
+                                          [&context](benchmark::State& state) {
+                                              seekNearestRawBy(state, context, &RawNameOrder::seekInOneStatement);
+                                          }))
         ->UseRealTime()
         ->Unit(benchmark::kMicrosecond);
     repeated(benchmark::RegisterBenchmark("seek_nearest",

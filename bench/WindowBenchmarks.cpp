@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,8 +9,11 @@
 #include "bench/BenchContext.h"
 #include "bench/Benchmarks.h"
 #include "bench/LookupSession.h"
-#include "bench/RawExactLookup.h"
+#include "bench/PaintCounter.h"
+#include "bench/RawExactBranch.h"
 #include "bench/RawNameOrder.h"
+#include "bench/StatementCounter.h"
+#include "data/Connection.h"
 #include "data/Table.h"
 #include "lookup/TfrmFiz.h"
 #include "system/CodePage.h"
@@ -40,11 +44,26 @@ void reportListPaints(benchmark::State& state, int paints) {
     state.counters["list_paints"] = benchmark::Counter(double(paints), benchmark::Counter::kAvgIterations);
 }
 
-// One change of an editor's text per iteration, each key in turn: the change handler's search, the window re-read
-// and the list's repaint. The editor's own repaint, which Qt defers, runs between iterations, untimed.
+// Runs the queued events until the widget has painted once more, as the user would see it: answers whether it did
+// before the deadline, which only a widget that never repaints reaches.
+bool untilPainted(const PaintCounter& paints, int before) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(1);
+    while (paints.paints() == before) {
+        if (Clock::now() > deadline) return false;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+// One change of an editor's text per iteration, each key in turn: the change handler's search, the window re-read,
+// the list's repaint, and the editor's own repaint, which Qt runs from its queue once the change has returned. The
+// clock stops when the editor has painted the new text.
 void typeInto(benchmark::State& state, BenchContext& context, widgets::Edit* editor,
               const std::vector<AnsiString>& texts, const std::string& figure) {
     LookupSession& window = context.window();
+    LookupSession::settle();
+    PaintCounter editorPaints(editor);
     std::size_t next = 0;
     auto advance = [&] {
         next = (next + 1) % texts.size();
@@ -54,12 +73,16 @@ void typeInto(benchmark::State& state, BenchContext& context, widgets::Edit* edi
     const bool atOnce = listRepaintsAtOnce(
         context, [&] { editor->setAnsiText(texts[next]); }, figure);
     advance();
+    LookupSession::settle();
     const int paints = window.listPaints();
     for (auto _ : state) {
+        const int editorBefore = editorPaints.paints();
         const Clock::time_point start = Clock::now();
         editor->setAnsiText(texts[next]);
         if (!atOnce) window->DBCtrlGrid1->repaint();
+        const bool painted = untilPainted(editorPaints, editorBefore);
         state.SetIterationTime(secondsBetween(start, Clock::now()));
+        if (!painted) context.note(figure + ": the editor did not repaint its text within a second");
         advance();
         LookupSession::settle();
     }
@@ -125,41 +148,57 @@ void moveNextRaw(benchmark::State& state, BenchContext& context) {
     }
 }
 
-// The Search button in telephone mode with a number that is there: the exact branch (tag IND_NTEL selected again,
-// the exact search, the window re-read, the list repainted). Typing the number before it is not counted.
+// The program's connection to the window's directory, whose statements the figures count.
+sqlite3* windowConnection() {
+    return data::Connection::forDirectory("DBphone")->handle();
+}
+
+// The Search button in telephone mode with a number that is there: the exact branch (the list pointed at the table,
+// tag IND_NTEL selected again, the exact search, the window re-read, the list repainted). Typing the number before it
+// is not counted.
 void seekExact(benchmark::State& state, BenchContext& context) {
     LookupSession& window = context.window();
     window.chooseMode(0);
     const std::vector<AnsiString>& numbers = context.keys().numbers;
     std::size_t next = 0;
-    int paints = 0;
+    int paints = 0, statements = 0;
     for (auto _ : state) {
         window->EditTel->setAnsiText(numbers[next]);
         LookupSession::settle();
         const int before = window.listPaints();
+        StatementCounter counter(windowConnection(), context.side.exactBranchStatements.empty() ? 100 : 0);
         const Clock::time_point start = Clock::now();
         window->btnSearchClick(window->btnSearch);
         state.SetIterationTime(secondsBetween(start, Clock::now()));
         paints += window.listPaints() - before;
+        statements += counter.count();
+        if (context.side.exactBranchStatements.empty()) context.side.exactBranchStatements = counter.statements();
         const data::Record* found = window->tblLico->currentRecord();
         if (!found || found->values[0] != numbers[next])
             context.note("seek_exact: the Search button did not land on " + system::utf8FromAnsi(numbers[next]));
         next = (next + 1) % numbers.size();
     }
     reportListPaints(state, paints);
+    state.counters["statements"] = benchmark::Counter(double(statements), benchmark::Counter::kAvgIterations);
 }
 
 void seekExactRaw(benchmark::State& state, BenchContext& context) {
-    RawExactLookup lookup(context.raw().handle(), context.toAnsi());
+    RawExactBranch branch(context.raw().handle(), context.toAnsi());
     std::vector<std::string> numbers;
     for (const AnsiString& number : context.keys().numbers)
         numbers.push_back(system::utf8FromAnsi(number));
-    RawRecord record;
+    // The table stands on the first number's record when the branch first runs.
+    RawRecord current;
+    branch.search(numbers.front(), current);
     std::size_t next = 0;
+    int statements = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(lookup.find(numbers[next], record));
+        StatementCounter counter(context.raw().handle());
+        benchmark::DoNotOptimize(branch.search(numbers[next], current));
+        statements += counter.count();
         next = (next + 1) % numbers.size();
     }
+    state.counters["statements"] = benchmark::Counter(double(statements), benchmark::Counter::kAvgIterations);
 }
 
 using Figure = void (*)(benchmark::State&, BenchContext&);

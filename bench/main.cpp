@@ -33,7 +33,7 @@ constexpr int idleMemoryRuns = 3;
 
 int runFigures(const spravka::bench::BenchOptions& options) {
     using namespace spravka::bench;
-    BenchContext context(options.largeFolder, options.smallFolder);
+    BenchContext context(options.largeFolder, options.smallFolder, options.hugeFolder);
     registerStartupBenchmarks(context);
     registerTableBenchmarks(context);
     registerWindowBenchmarks(context);
@@ -53,6 +53,8 @@ int runFigures(const spravka::bench::BenchOptions& options) {
     for (const auto& box : context.boxes().boxes())
         context.note("the window showed a box: " + box.text.toStdString());
     printFigures(collector.medians(), context.side, std::cout);
+    for (const std::string& sql : context.side.exactBranchStatements)
+        std::cerr << "seek_exact ran: " << sql << "\n";
     return 0;
 }
 
