@@ -21,7 +21,7 @@ std::string orderBy(const std::vector<KeyColumn>& keys, bool backwards) {
 }
 
 std::string parameter(int number, const KeyColumn& key) {
-    return "?" + std::to_string(number) + collated(key);
+    return std::string("?").append(std::to_string(number)).append(collated(key));
 }
 
 // Rows after (or before) the record whose key is in parameters 1..n and its rowid in n+1, for one ascending key
