@@ -10,10 +10,8 @@ source "$here/lookup_window.bash"
 source "$here/directory_queries.bash"
 start_window_manager
 
-mkdir "$work/start"
 table="$work/start/DBphone/abon.adt"
-"$make_demo_directory" "$work/start/DBphone" 300 >/dev/null 2>"$work/demo.stderr" ||
-  fail "make_demo_directory could not write the demo directory"
+write_demo_directory 300
 
 # Another process holds the table in an exclusive transaction, which keeps every reader out, until told to end it.
 mkfifo "$work/lock.fifo"

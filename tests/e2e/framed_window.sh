@@ -7,9 +7,7 @@ source "$here/session.bash"
 start_session "$@"
 source "$here/lookup_window.bash"
 
-mkdir "$work/start"
-"$make_demo_directory" "$work/start/DBphone" 300 >/dev/null 2>"$work/demo.stderr" ||
-  fail "make_demo_directory could not write the demo directory"
+write_demo_directory 300
 
 outer_width=514 outer_height=487
 outer_left=$(((screen_width - outer_width) / 2)) outer_top=$(((screen_height - outer_height) / 2))

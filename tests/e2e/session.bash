@@ -63,6 +63,14 @@ start_session() {
   wait_until 10 "Xvfb on $DISPLAY does not answer" xset q
 }
 
+# write_demo_directory COUNT [SEED]: a demo directory "DBphone" of COUNT subscribers in $work/start, the folder to
+# start the program from.
+write_demo_directory() {
+  mkdir -p "$work/start"
+  "$make_demo_directory" "$work/start/DBphone" "$@" >/dev/null 2>"$work/demo.stderr" ||
+    fail "make_demo_directory could not write the demo directory"
+}
+
 # start_program FOLDER NAME [ARGUMENT...]: starts the program in FOLDER with these arguments; its pid goes to
 # $program, its output to NAME.stdout and NAME.stderr in the session's folder.
 start_program() {
