@@ -8,7 +8,13 @@
 #include "widgets/ToolkitTranslations.h"
 
 int main(int argc, char** argv) {
-    QApplication qtApplication(argc, argv);
+    // The program reads no command line, and neither does the toolkit: it gets the program's name alone, so that
+    // options such as -qwindowtitle or -reverse change nothing. The display and the platform come from the
+    // environment.
+    static char unnamed[] = "spravka";
+    char* toolkitArguments[] = {argc > 0 && argv[0] ? argv[0] : unnamed, nullptr};
+    int toolkitArgumentCount = 1;
+    QApplication qtApplication(toolkitArgumentCount, toolkitArguments);
     spravka::widgets::applyClassicLook();
     spravka::widgets::installToolkitTranslations();
     QApplication::setWindowIcon(spravka::lookup::applicationIcon());
