@@ -45,6 +45,12 @@ start_session() {
   for tool in "$spravka" "$make_demo_directory" "$close_window"; do
     [ -x "$tool" ] || { echo "FAIL: no program at $tool" >&2; exit 1; }
   done
+  start_x_server
+}
+
+# Makes the session's temporary folder $work and starts Xvfb on a free display, which DISPLAY then names.
+start_x_server() {
+  local tool
   for tool in Xvfb xdotool xset; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
   done
