@@ -43,14 +43,10 @@ check_outer_geometry() {
   wait_for_window 30 "$lookup_title"
   find_window_geometry
   find_frame_extents
-  # Looked at once the first frame is painted: the list shows its selected panel.
-  local screen="$work/$name-screen.png" shot="$work/$name.png" deadline=$((SECONDS + 15))
-  until import -window root "$screen" 2>/dev/null &&
-    convert "$screen" -crop "${window_width}x${window_height}+${window_x}+${window_y}" +repage "$shot" &&
-    [ "$(selected_panel "$shot")" != none ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$what: the window does not show its list"
-    sleep 0.2
-  done
+  # Looked at once the first frame is painted.
+  wait_for_painted_list 15 "$what"
+  local screen="$work/$name-screen.png"
+  import -window root "$screen" 2>/dev/null || fail "$what: could not take a screenshot of the screen"
   check_edges_on_screen "$screen" "$what"
 
   local outer

@@ -87,6 +87,16 @@ read_number() {
   printf '%s\n' "$reading"
 }
 
+# wait_for_painted_list SECONDS WHAT: waits until the window shows the list's selected panel, so that its first
+# activation has run and the window has been painted; the screenshot that shows it is left in $work/window.png.
+wait_for_painted_list() {
+  local deadline=$((SECONDS + $1))
+  until screenshot "$work/window.png" && [ "$(selected_panel "$work/window.png")" != none ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$2: the window does not show its list (not within $1 s)"
+    sleep 0.2
+  done
+}
+
 # Copies the files into a folder that outlives the session and prints where it is.
 keep_for_inspection() {
   local folder
