@@ -67,6 +67,10 @@ Connection::Connection(std::string directory) : directory_(std::move(directory))
     }
     sqlite3_busy_timeout(db_, busyTimeoutMilliseconds);
     sqlite3_extended_result_codes(db_, 1);
+    // Every column name in our SQL is double-quoted; the legacy fallback would read a name that another program has
+    // renamed away as a string literal, and show it as every record's value.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     registerLikeFunction(db_);
 }
 

@@ -247,7 +247,12 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"InsertedWithoutNumberIsReachedMovingBack", "INSERT INTO abon (VLAD) VALUES ('БЕЗ НОМЕРА')", "s:2 p p",
                "[-] 100100 200200"},
         Change{"InsertedWithoutNumberKeepsItsNeighboursWhenTheTagIsSelectedAgain",
-               "INSERT INTO abon (VLAD) VALUES ('БЕЗ НОМЕРА')", "f t:IND_NTEL n", "- [100100] 200200"}),
+               "INSERT INTO abon (VLAD) VALUES ('БЕЗ НОМЕРА')", "f t:IND_NTEL n", "- [100100] 200200"},
+        // A column's name is never read as a text: a renamed column is an error, not its name in every record.
+        Change{"RenamedOwnerColumnIsAnError", "ALTER TABLE abon RENAME COLUMN VLAD TO OWNER", "n n",
+               "tblLico: no such column: VLAD"},
+        Change{"RenamedNumberColumnIsAnError", "ALTER TABLE abon RENAME COLUMN NTEL TO PHONE", "s:7",
+               "tblLico: no such column: NTEL"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

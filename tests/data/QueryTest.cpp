@@ -193,6 +193,14 @@ TEST(QueryFailures, AMissingTableFileNamesTheQuery) {
     EXPECT_EQ(q.query.sql().size(), 2u);
 }
 
+TEST(QueryFailures, AQuotedColumnThatIsNotThereIsNoSuchColumnNotAText) {
+    PatternQuery q;
+    test::runSql(q.directory / "abon.adt", "ALTER TABLE abon RENAME COLUMN VLAD TO OWNER");
+    q.query.addSql("SELECT * FROM ABON");
+    q.query.addSql("WHERE \"VLAD\" LIKE 'VLAD'");
+    EXPECT_EQ(test::outcomeOf([&] { q.query.open(); }), "qryPhone: no such column: VLAD");
+}
+
 TEST(QueryFailures, AnSqlErrorNamesTheQueryAndTheEngineTextIsCutToSixHundredCharacters) {
     PatternQuery q;
     q.query.addSql("SELECT * FROM ABON WHERE " + std::string(700, 'x') + " = 1");
