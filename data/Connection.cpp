@@ -83,6 +83,19 @@ std::string Connection::pathOf(const std::string& fileName) const {
     return directory_ + "/" + fileName;
 }
 
+std::optional<std::string> Connection::findFile(const std::string& fileName) const {
+    std::error_code error;
+    std::optional<std::string> found;
+    std::filesystem::directory_iterator entries(directory_.empty() ? "." : directory_, error);
+    for (auto entry = begin(entries); !error && entry != end(entries); entry.increment(error)) {
+        std::string name = entry->path().filename().string();
+        std::error_code unreadable;
+        if (sameName(name, fileName) && entry->is_regular_file(unreadable) && (!found || name < *found)) found = name;
+    }
+    if (error && std::filesystem::is_regular_file(pathOf(fileName), error)) found = fileName;
+    return found;
+}
+
 std::string Connection::attach(const std::string& component, const std::string& fileName) {
     std::string schema = std::filesystem::path(fileName).stem().string();
     Attachment& attachment = attachments_[upperName(schema)];
@@ -90,12 +103,13 @@ std::string Connection::attach(const std::string& component, const std::string& 
         ++attachment.users;
         return schema;
     }
-    std::string path = pathOf(fileName);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    std::optional<std::string> file = findFile(fileName);
+    if (!file) {
         attachments_.erase(upperName(schema));
-        throw EngineError(component, "unable to open database file: " + path, SQLITE_CANTOPEN, SQLITE_CANTOPEN);
+        throw EngineError(component, "unable to open database file: " + pathOf(fileName), SQLITE_CANTOPEN,
+                          SQLITE_CANTOPEN);
     }
+    std::string path = pathOf(*file);
     std::string folder = std::filesystem::path(path).parent_path().string();
     bool writable = access(path.c_str(), W_OK) == 0 && access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
     std::string uri = "file:" + uriPath(path) + (writable ? "?mode=rw" : "?mode=ro");

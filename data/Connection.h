@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct sqlite3;
@@ -23,8 +24,9 @@ public:
     sqlite3* handle() const { return db_; }
     const std::string& directory() const { return directory_; }
 
-    // Attaches the table file `fileName` of the directory (counted: each attach needs one detach). The file is
-    // opened shared and writable, or read-only when it or its folder cannot be written; it is never created.
+    // Attaches the table file `fileName` of the directory, found by `findFile` (counted: each attach needs one
+    // detach). The file is opened shared and writable, or read-only when it or its folder cannot be written; it is
+    // never created.
     // Returns the schema name.
     std::string attach(const std::string& component, const std::string& fileName);
     void detach(const std::string& schema);
@@ -32,6 +34,9 @@ public:
     bool isAttached(const std::string& schema) const;
 
     std::string pathOf(const std::string& fileName) const;
+    // The directory's regular file of that name, letter case ignored, as the directory spells it: the first in byte
+    // order when several match; the name itself when the directory cannot be listed but holds it. None otherwise.
+    std::optional<std::string> findFile(const std::string& fileName) const;
 
 private:
     explicit Connection(std::string directory);

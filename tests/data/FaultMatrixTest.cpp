@@ -162,6 +162,23 @@ INSTANTIATE_TEST_SUITE_P(
               true,
               {"tblLico: unable to open database file: <dir>/abon.adt", "closed", closedTable,
                "qryPhone: no such table: ABON"}},
+        // A copy from the system the files come from spells the name in capitals.
+        Fault{"FileNameInCapitals",
+              [](const fs::path& directory) { fs::rename(directory / "abon.adt", directory / "ABON.ADT"); },
+              false,
+              {"ok", "writable", "ok", "ok"}},
+        Fault{"FileNameInMixedCase",
+              [](const fs::path& directory) { fs::rename(directory / "abon.adt", directory / "Abon.Adt"); },
+              false,
+              {"ok", "writable", "ok", "ok"}},
+        // Searchable but not listable: the file is still found by its own name.
+        Fault{"DirectoryThatCannotBeListed",
+              [](const fs::path& directory) {
+                  fs::permissions(directory, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                                  fs::perm_options::remove);
+              },
+              true,
+              {"ok", "writable", "ok", "ok"}},
         Fault{"UnreadableFile",
               [](const fs::path& directory) { fs::permissions(directory / "abon.adt", fs::perms::none); },
               true,
