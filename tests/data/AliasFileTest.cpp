@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -71,6 +75,36 @@ TEST(AliasFileThatCannotBeRead, WithoutReadPermissionLeavesTheNameAsTheDirectory
     std::string directory = user.nextReport().value_or("");
     if (directory == "cannot become an ordinary user") GTEST_SKIP() << directory;
     EXPECT_EQ(directory, "DBphone");
+}
+
+// The fallback "/etc/ads.ini" is read whatever it is. A FIFO there is no alias file, and reading it must not wait:
+// the program would hang before its window appears. Each read runs in a child process that an alarm ends, so that
+// a wait fails the test instead of hanging it.
+std::optional<std::string> directoryReadInAChild(const fs::path& aliasFile) {
+    test::ChildProcess reader([&](test::ChildProcess::Channel& channel) {
+        alarm(10);
+        channel.report(data::resolveDatabaseName("DBphone", aliasFile).directory);
+    });
+    return reader.nextReport();
+}
+
+TEST(AliasFileThatCannotBeRead, AFifoWithoutAWriterLeavesTheNameAsTheDirectoryAtOnce) {
+    test::TempDir temp;
+    ASSERT_EQ(mkfifo((temp / "ads.ini").c_str(), 0600), 0);
+    EXPECT_EQ(directoryReadInAChild(temp / "ads.ini"), "DBphone");
+}
+
+TEST(AliasFileThatCannotBeRead, AFifoWhoseWriterOffersAnAliasIsNoAliasFile) {
+    test::TempDir temp;
+    fs::path fifo = temp / "ads.ini";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // Opening both ends at once never waits; the writer stays open, as a program feeding the FIFO would.
+    int writer = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    std::string alias = "[Databases]\nDBphone=/from/the/fifo\n";
+    ASSERT_EQ(write(writer, alias.data(), alias.size()), ssize_t(alias.size()));
+    EXPECT_EQ(directoryReadInAChild(fifo), "DBphone");
+    close(writer);
 }
 
 // The alias file is found in the current directory, as the program finds it.
