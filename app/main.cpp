@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <csignal>
 
 #include "lookup/Images.h"
 #include "lookup/TfrmFiz.h"
@@ -7,6 +8,8 @@
 #include "widgets/ClassicLook.h"
 
 int main(int argc, char** argv) {
+    // A write beyond a file-size limit then fails with the engine's error box instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication qtApplication(argc, argv);
     spravka::widgets::applyClassicLook();
     QApplication::setWindowIcon(spravka::lookup::applicationIcon());
