@@ -27,6 +27,18 @@ const fs::path& demoDirectory() {
     return directory;
 }
 
+// A copy of the demo directory in a test's folder, as the program finds it there.
+struct DemoCopy {
+    test::TempDir temp;
+    fs::path directory = temp / "DBphone";
+    fs::path file = directory / "abon.adt";
+
+    DemoCopy() {
+        fs::create_directories(directory);
+        fs::copy_file(demoDirectory() / "abon.adt", file);
+    }
+};
+
 // Every row by its rowid, all columns as another program reads them.
 std::map<std::int64_t, std::string> rowsById(const fs::path& file) {
     std::map<std::int64_t, std::string> rows;
@@ -55,11 +67,9 @@ class KilledWhileDeleting : public testing::TestWithParam<KilledLoop> {};
 
 TEST_P(KilledWhileDeleting, LosesExactlyTheDeletedRecordsAndLeavesASoundFile) {
     const KilledLoop& loop = GetParam();
-    test::TempDir temp;
-    fs::path directory = temp / "DBphone";
-    fs::create_directories(directory);
-    fs::copy_file(demoDirectory() / "abon.adt", directory / "abon.adt");
-    fs::path file = directory / "abon.adt";
+    DemoCopy copy;
+    const fs::path& directory = copy.directory;
+    const fs::path& file = copy.file;
     std::map<std::int64_t, std::string> before = rowsById(file);
 
     // The program deleting the current record, again and again, as Ctrl+Delete held down would.
@@ -118,11 +128,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, KilledWhileDeleting,
 // A file-size limit below the file's size refuses every write to its far pages. The program ignores the signal that
 // such a write raises, as it does at its start, so the delete fails with the engine's error instead of killing it.
 TEST(DeleteUnderAFileSizeLimit, FailsWithTheEnginesErrorAndLeavesTheFileWhole) {
-    test::TempDir temp;
-    fs::path directory = temp / "DBphone";
-    fs::create_directories(directory);
-    fs::copy_file(demoDirectory() / "abon.adt", directory / "abon.adt");
-    fs::path file = directory / "abon.adt";
+    DemoCopy copy;
+    const fs::path& directory = copy.directory;
+    const fs::path& file = copy.file;
     std::map<std::int64_t, std::string> before = rowsById(file);
     const rlim_t limit = 64 << 10;
     ASSERT_GT(fs::file_size(file), limit);
