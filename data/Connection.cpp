@@ -10,6 +10,7 @@
 #include "data/LikeSqlFunction.h"
 #include "data/SqlIdentifier.h"
 #include "data/SqliteStatement.h"
+#include "system/CodePage.h"
 
 namespace spravka::data {
 
@@ -30,19 +31,22 @@ std::string uriPath(const std::string& path) {
     return out;
 }
 
+// A file the user knows by its path, which is named in the file system's UTF-8.
+std::string cannotOpen(const std::string& path) {
+    return "unable to open database file: " + system::ansiFromUtf8(path);
+}
+
 // ATTACH reports most failures of the file as "unable to open" the URI. The file's own first read names the cause
 // (not a database, malformed) and the user knows the file by its path.
 EngineError attachFailure(const std::string& component, const std::string& path, const EngineError& attachError) {
     sqlite3* probe = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &probe, SQLITE_OPEN_READONLY, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(probe, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    std::string text = rc != SQLITE_OK && probe ? sqlite3_errmsg(probe) : "";
-    int extended = probe ? sqlite3_extended_errcode(probe) : rc;
+    std::optional<EngineError> named;
+    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_CANTOPEN && probe) named = engineError(component, probe, rc);
     sqlite3_close(probe);
-    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_CANTOPEN && !text.empty())
-        return EngineError(component, text, rc, extended);
-    return EngineError(component, "unable to open database file: " + path, attachError.code(),
-                       attachError.extendedCode());
+    if (named && !named->reason().empty()) return *named;
+    return EngineError(component, cannotOpen(path), attachError.code(), attachError.extendedCode());
 }
 
 }  // namespace
@@ -60,10 +64,10 @@ std::shared_ptr<Connection> Connection::forDirectory(const std::string& director
 Connection::Connection(std::string directory) : directory_(std::move(directory)) {
     int rc = sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        std::string text = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        EngineError error = engineError("", db_, rc);
         sqlite3_close(db_);
         db_ = nullptr;
-        throw EngineError("", text, rc, rc);
+        throw error;
     }
     sqlite3_busy_timeout(db_, busyTimeoutMilliseconds);
     sqlite3_extended_result_codes(db_, 1);
@@ -106,8 +110,7 @@ std::string Connection::attach(const std::string& component, const std::string& 
     std::optional<std::string> file = findFile(fileName);
     if (!file) {
         attachments_.erase(upperName(schema));
-        throw EngineError(component, "unable to open database file: " + pathOf(fileName), SQLITE_CANTOPEN,
-                          SQLITE_CANTOPEN);
+        throw EngineError(component, cannotOpen(pathOf(fileName)), SQLITE_CANTOPEN, SQLITE_CANTOPEN);
     }
     std::string path = pathOf(*file);
     std::string folder = std::filesystem::path(path).parent_path().string();

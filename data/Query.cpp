@@ -115,7 +115,7 @@ void Query::openCursor() {
                 const std::string& text = e.reason();
                 if (text.rfind(noSuchTable, 0) != 0) throw;
                 std::string table = text.substr(std::string(noSuchTable).size());
-                std::optional<std::string> file = connection->findFile(table + ".adt");
+                std::optional<std::string> file = connection->findFile(system::utf8FromAnsi(table) + ".adt");
                 std::string schema = std::filesystem::path(file.value_or("")).stem().string();
                 if (!file || connection->isAttached(schema)) throw;
                 attached.push_back(connection->attach(name(), *file));

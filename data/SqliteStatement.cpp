@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/DatabaseError.h"
+#include "system/CodePage.h"
 
 namespace spravka::data {
 
@@ -11,9 +12,9 @@ EngineError engineError(const std::string& component, sqlite3* db, int rc) {
     // SQLite tells a write that the file-size limit refuses as a general I/O error; to the user it is a full disk.
     // The engine keeps the system's error for some failures only (not for a failed commit): the thread's tells then.
     bool tooLarge = errno == EFBIG || (db && sqlite3_system_errno(db) == EFBIG);
-    std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    if ((rc & 0xff) == SQLITE_IOERR && tooLarge) text = sqlite3_errstr(SQLITE_FULL);
-    return EngineError(component, text, rc, db ? sqlite3_extended_errcode(db) : rc);
+    std::string utf8 = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if ((rc & 0xff) == SQLITE_IOERR && tooLarge) utf8 = sqlite3_errstr(SQLITE_FULL);
+    return EngineError(component, system::ansiFromUtf8(utf8), rc, db ? sqlite3_extended_errcode(db) : rc);
 }
 
 void throwEngineError(const std::string& component, sqlite3* db, int rc) {

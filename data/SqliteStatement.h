@@ -13,7 +13,8 @@
 
 namespace spravka::data {
 
-// The engine's error for `rc` on `db` (the text of `rc` alone without a connection), behind the component's name.
+// The engine's error for `rc` on `db` (the text of `rc` alone without a connection), behind the component's name,
+// its text in the code page.
 EngineError engineError(const std::string& component, sqlite3* db, int rc);
 [[noreturn]] void throwEngineError(const std::string& component, sqlite3* db, int rc);
 

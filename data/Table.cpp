@@ -140,8 +140,10 @@ TableOrder& Table::orderFor(const std::string& indexName) {
         StatementReset resetAfter(columns);
         while (columns.step()) {
             if (columns.integer(3) < 0)
-                throw EngineError(name(), "index " + def->name + " orders by an expression, which cannot be searched",
-                                  SQLITE_ERROR, SQLITE_ERROR);
+                throw EngineError(
+                    name(),
+                    "index " + system::ansiFromUtf8(def->name) + " orders by an expression, which cannot be searched",
+                    SQLITE_ERROR, SQLITE_ERROR);
             keys.push_back({std::string(columns.text(0)), std::string(columns.text(1)), columns.integer(2) != 0});
         }
     }
@@ -228,7 +230,7 @@ std::string Table::searchValue(const std::vector<AnsiString>& values) const {
     if (values.size() > fieldCount) throw EngineError(name(), tooManyValues, componentErrorCode, componentErrorCode);
     std::string keyField = def->fields.substr(0, def->fields.find(';'));
     const Field* field = findField(keyField);
-    if (!field) throw DatabaseError(name(), reason::fieldNotFound(keyField));
+    if (!field) throw DatabaseError(name(), reason::fieldNotFound(system::ansiFromUtf8(keyField)));
     AnsiString value = values.empty() ? AnsiString() : values.front();
     if (int(value.size()) > field->size) value.resize(std::size_t(field->size));
     return system::utf8FromAnsi(value);

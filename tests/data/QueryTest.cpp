@@ -201,6 +201,21 @@ TEST(QueryFailures, AQuotedColumnThatIsNotThereIsNoSuchColumnNotAText) {
     EXPECT_EQ(test::outcomeOf([&] { q.query.open(); }), "qryPhone: no such column: VLAD");
 }
 
+TEST(QueryTables, ATableNamedInCyrillicIsFoundByItsFileAndNamedInTheError) {
+    PatternQuery q;
+    test::runSql(q.directory / "abon.adt", "ALTER TABLE abon RENAME TO АБОНЕНТЫ");
+    std::filesystem::rename(q.directory / "abon.adt", q.directory / "АБОНЕНТЫ.ADT");
+    q.query.addSql(system::ansiFromUtf8("SELECT * FROM АБОНЕНТЫ"));
+    q.query.addSql("WHERE NTEL LIKE '1%'");
+    q.query.open();
+    ASSERT_FALSE(q.query.isEmpty());
+    EXPECT_EQ(q.query.currentRecord()->values[q.query.fieldByName("NTEL").index].substr(0, 1), "1");
+    q.query.close();
+    q.query.clearSql();
+    q.query.addSql(system::ansiFromUtf8("SELECT * FROM ТЕЛЕФОНЫ"));
+    EXPECT_EQ(test::outcomeOf([&] { q.query.open(); }), system::ansiFromUtf8("qryPhone: no such table: ТЕЛЕФОНЫ"));
+}
+
 TEST(QueryFailures, AnSqlErrorNamesTheQueryAndTheEngineTextIsCutToSixHundredCharacters) {
     PatternQuery q;
     q.query.addSql("SELECT * FROM ABON WHERE " + std::string(700, 'x') + " = 1");
