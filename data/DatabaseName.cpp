@@ -51,6 +51,7 @@ DatabaseLocation resolveDatabaseName(const std::string& name, const std::optiona
             if (letter == 'C' || letter == 'c') type = TableType::Cdx;
             value.resize(semicolon);
         }
+        value = std::string(trimmedOfBlanks(value));
         if (!value.empty()) {
             location.directory = value;
             location.tableType = type;

@@ -49,12 +49,19 @@ const std::string longPath = "/srv/" + std::string(240, 'p');
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AliasFileAsItIsWritten,
-    testing::Values(AliasLines{"WindowsLineEnds", "[Databases]\r\nOther=/x\r\nDBphone=/srv/phone\r\n", "/srv/phone"},
-                    AliasLines{"BlanksAroundTheSign", "[Databases]\nDBphone = /srv/phone \n", "/srv/phone"},
-                    AliasLines{"AnIndentedKeyAfterAnotherKey", "[Databases]\nOther=/x\n   DBphone=/srv/phone\n",
-                               "/srv/phone"},
-                    AliasLines{"ALongDirectory", "[Databases]\nDBphone=" + longPath + "\n", longPath},
-                    AliasLines{"NoLineEndAtTheEnd", "[Databases]\nDBphone=/srv/phone", "/srv/phone"}),
+    testing::Values(
+        AliasLines{"WindowsLineEnds", "[Databases]\r\nOther=/x\r\nDBphone=/srv/phone\r\n", "/srv/phone"},
+        AliasLines{"BlanksAroundTheSign", "[Databases]\nDBphone = /srv/phone \n", "/srv/phone"},
+        AliasLines{"AnIndentedKeyAfterAnotherKey", "[Databases]\nOther=/x\n   DBphone=/srv/phone\n", "/srv/phone"},
+        AliasLines{"ALongDirectory", "[Databases]\nDBphone=" + longPath + "\n", longPath},
+        AliasLines{"NoLineEndAtTheEnd", "[Databases]\nDBphone=/srv/phone", "/srv/phone"},
+        // The profile reader drops one pair of quotes around the whole value.
+        AliasLines{"AValueInDoubleQuotes", "[Databases]\nDBphone=\"/srv/phones\"\n", "/srv/phones"},
+        AliasLines{"AValueInSingleQuotes", "[Databases]\nDBphone='/srv/phones'\n", "/srv/phones"},
+        AliasLines{"QuotesAroundPartOfTheValueStay", "[Databases]\nDBphone=\"/srv/phones\";C\n", "\"/srv/phones\""},
+        AliasLines{"AnUnpairedQuoteStays", "[Databases]\nDBphone=\"/srv/phones\n", "\"/srv/phones"},
+        AliasLines{"ABlankBeforeTheSemicolon", "[Databases]\nDBphone=/srv/phones ;C\n", "/srv/phones"},
+        AliasLines{"BlanksInsideTheQuotes", "[Databases]\nDBphone=\" /srv/phones ;C\"\n", "/srv/phones"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(AliasFileThatCannotBeRead, LeavesTheNameAsTheDirectory) {
