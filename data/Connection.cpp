@@ -49,13 +49,28 @@ EngineError attachFailure(const std::string& component, const std::string& path,
     return EngineError(component, cannotOpen(path), attachError.code(), attachError.extendedCode());
 }
 
+// What connecting to a database directory asks of it: that it is there and is a directory.
+void checkDirectory(const std::string& component, const std::string& directory) {
+    std::error_code error;
+    std::filesystem::file_status status = std::filesystem::status(directory.empty() ? "." : directory, error);
+    if (std::filesystem::is_directory(status)) return;
+    const char* reason = status.type() == std::filesystem::file_type::not_found ? "no such directory: "
+                         : std::filesystem::exists(status)                      ? "not a directory: "
+                                                                                : "unable to open database directory: ";
+    throw EngineError(component, reason + system::ansiFromUtf8(directory), SQLITE_CANTOPEN, SQLITE_CANTOPEN);
+}
+
 }  // namespace
 
-std::shared_ptr<Connection> Connection::forDirectory(const std::string& directory) {
+std::shared_ptr<Connection> Connection::forDirectory(const std::string& directory, const std::string& component) {
     static std::map<std::string, std::shared_ptr<Connection>> connections;
-    std::string key = upperName(directory);
+    // A relative directory is the one under the current directory, wherever that is at the time.
+    std::error_code noCurrent;
+    std::filesystem::path absolute = std::filesystem::absolute(directory.empty() ? "." : directory, noCurrent);
+    std::string key = upperName(noCurrent ? directory : absolute.string());
     auto found = connections.find(key);
     if (found != connections.end()) return found->second;
+    checkDirectory(component, directory);
     std::shared_ptr<Connection> connection(new Connection(directory));
     connections.emplace(key, connection);
     return connection;

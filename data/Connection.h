@@ -13,9 +13,11 @@ namespace spravka::data {
 // whole run. Table files are attached to it under their stem, so SQL names the table "ABON" for "abon.adt".
 class Connection {
 public:
-    // The connection for a directory, found by the directory's text without regard to letter case and made at its
-    // first use. A failure to connect throws the engine's error without a component name.
-    static std::shared_ptr<Connection> forDirectory(const std::string& directory);
+    // The connection for a directory, found by the directory's text (a relative one under the current directory)
+    // without regard to letter case and made at its first use. A failure to connect (the directory missing, or not a
+    // directory) throws the engine's error behind `component`: the table reports it without a name, the query behind
+    // its own.
+    static std::shared_ptr<Connection> forDirectory(const std::string& directory, const std::string& component = "");
 
     ~Connection();
     Connection(const Connection&) = delete;

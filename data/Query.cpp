@@ -97,7 +97,7 @@ QueryParam& Query::paramByName(const std::string& name) {
 
 void Query::openCursor() {
     const std::string directory = database_.current().directory;
-    std::shared_ptr<Connection> connection = Connection::forDirectory(directory);
+    std::shared_ptr<Connection> connection = Connection::forDirectory(directory, name());
     std::vector<std::string> attached;
     auto detachAll = [&] {
         for (const std::string& schema : attached)

@@ -128,14 +128,13 @@ struct InFolder {
 TEST(AliasNamingADirectoryThatDoesNotExist, FailsTheOpenAndTheQueryClearly) {
     InFolder folder("[Databases]\nDBphone=/nonexistent/phone/\n");
     test::BrowsedTable browsed("DBphone");
-    EXPECT_EQ(test::outcomeOf([&] { browsed.table.open(); }),
-              "tblLico: unable to open database file: /nonexistent/phone/abon.adt");
+    EXPECT_EQ(test::outcomeOf([&] { browsed.table.open(); }), "no such directory: /nonexistent/phone");
     EXPECT_FALSE(browsed.table.active());
     data::Query query("qryPhone");
     query.setDatabaseName("DBphone");
     query.addSql("SELECT * FROM ABON");
     query.addSql("WHERE VLAD LIKE '%'");
-    EXPECT_EQ(test::outcomeOf([&] { query.open(); }), "qryPhone: no such table: ABON");
+    EXPECT_EQ(test::outcomeOf([&] { query.open(); }), "qryPhone: no such directory: /nonexistent/phone");
 }
 
 }  // namespace

@@ -152,11 +152,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FaultyDirectory,
     testing::Values(
         Fault{"Sound", [](const fs::path&) {}, false, {"ok", "writable", "ok", "ok"}},
+        // The engine cannot connect to the directory: the table reports it without its name, the query with it.
         Fault{"NoDirectory",
               [](const fs::path& directory) { fs::remove_all(directory); },
               false,
-              {"tblLico: unable to open database file: <dir>/abon.adt", "closed", closedTable,
-               "qryPhone: no such table: ABON"}},
+              {"no such directory: <dir>", "closed", closedTable, "qryPhone: no such directory: <dir>"}},
+        Fault{"AFileInPlaceOfTheDirectory",
+              [](const fs::path& directory) {
+                  fs::remove_all(directory);
+                  std::ofstream(directory) << "not a directory";
+              },
+              false,
+              {"not a directory: <dir>", "closed", closedTable, "qryPhone: not a directory: <dir>"}},
         Fault{"UnreadableDirectory",
               [](const fs::path& directory) { fs::permissions(directory, fs::perms::none); },
               true,

@@ -40,7 +40,8 @@ TEST_P(AliasToACyrillicFolder, NamesTheFolderInTheBoxAsItIsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AliasToACyrillicFolder,
-                         testing::Values(CyrillicFolder{"WithoutTheTableFile", true,
+                         testing::Values(CyrillicFolder{"Missing", false, "no such directory: <dir>."},
+                                         CyrillicFolder{"WithoutTheTableFile", true,
                                                         "tblLico: unable to open database file: <dir>/abon.adt."}),
                          [](const auto& info) { return info.param.name; });
 
