@@ -7,6 +7,7 @@
 #include "data/ColumnType.h"
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
+#include "data/RowidName.h"
 #include "data/SqlIdentifier.h"
 #include "data/SqliteStatement.h"
 #include "data/TableOrder.h"
@@ -85,6 +86,10 @@ void Table::readDefinitions() {
             fieldDefs_.push_back({std::string(columns.text(0)), type.type, type.size});
         }
     }
+    std::vector<std::string> columnNames;
+    for (const FieldDef& def : fieldDefs_)
+        columnNames.push_back(def.name);
+    rowid_ = rowidName(name(), columnNames);
     columnOfField_.clear();
     for (const Field& field : fields_) {
         const FieldDef* column = nullptr;
@@ -151,8 +156,8 @@ TableOrder& Table::orderFor(const std::string& indexName) {
     for (std::size_t i = 0; i < fields_.size(); ++i)
         read.push_back({columnOfField_[i], fields_[i].size});
     std::string tableName = std::filesystem::path(tableName_).stem().string();
-    cached = std::make_unique<TableOrder>(connection_->handle(), name(), schema_, tableName, def->name, std::move(keys),
-                                          std::move(read));
+    cached = std::make_unique<TableOrder>(connection_->handle(), name(), schema_, tableName, rowid_, def->name,
+                                          std::move(keys), std::move(read));
     return *cached;
 }
 
@@ -204,7 +209,8 @@ void Table::deleteStored(const Record& record) {
     begin.run();
     try {
         SqliteStatement remove(
-            db, name(), "DELETE FROM " + sqlIdentifier(schema_) + "." + sqlIdentifier(tableName) + " WHERE rowid = ?1");
+            db, name(),
+            "DELETE FROM " + sqlIdentifier(schema_) + "." + sqlIdentifier(tableName) + " WHERE " + rowid_ + " = ?1");
         remove.bindInt(1, record.id);
         remove.run();
         SqliteStatement(db, name(), "COMMIT").run();

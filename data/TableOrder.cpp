@@ -13,11 +13,11 @@ std::string collated(const KeyColumn& key) {
     return key.collation.empty() ? "" : " COLLATE " + sqlIdentifier(key.collation);
 }
 
-std::string orderBy(const std::vector<KeyColumn>& keys, bool backwards) {
+std::string orderBy(const std::vector<KeyColumn>& keys, const std::string& rowid, bool backwards) {
     std::string sql = " ORDER BY ";
     for (const KeyColumn& key : keys)
         sql += sqlIdentifier(key.name) + collated(key) + (key.descending != backwards ? " DESC, " : ", ");
-    return sql + (backwards ? "rowid DESC" : "rowid");
+    return sql + rowid + (backwards ? " DESC" : "");
 }
 
 std::string parameter(int number, const KeyColumn& key) {
@@ -27,14 +27,14 @@ std::string parameter(int number, const KeyColumn& key) {
 // Rows after (or before) the record whose key is in parameters 1..n and its rowid in n+1, for one ascending key
 // column that holds a value: a row value seeks on the whole (key, rowid) at once. The collations stand on the
 // parameters so that the planner keeps the index.
-std::string rowValueCondition(const KeyColumn& key, bool backwards) {
-    return " WHERE (" + sqlIdentifier(key.name) + ", rowid)" + (backwards ? " < (" : " > (") + parameter(1, key) +
-           ", ?2 COLLATE BINARY)";
+std::string rowValueCondition(const KeyColumn& key, const std::string& rowid, bool backwards) {
+    return " WHERE (" + sqlIdentifier(key.name) + ", " + rowid + ")" + (backwards ? " < (" : " > (") +
+           parameter(1, key) + ", ?2 COLLATE BINARY)";
 }
 
 // The same for any key, spelled out column by column. A key without a value (NULL) comes first in an ascending
 // column and last in a descending one.
-std::string spelledOutCondition(const std::vector<KeyColumn>& keys, bool backwards) {
+std::string spelledOutCondition(const std::vector<KeyColumn>& keys, const std::string& rowid, bool backwards) {
     std::string sql = " WHERE ";
     for (std::size_t i = 0; i <= keys.size(); ++i) {
         sql += i ? " OR (" : "(";
@@ -46,7 +46,7 @@ std::string spelledOutCondition(const std::vector<KeyColumn>& keys, bool backwar
             sql += greater ? "((" + p + ") IS NULL AND " + k + " IS NOT NULL OR " + k + " > " + p + ")"
                            : "(" + k + " IS NULL AND (" + p + ") IS NOT NULL OR " + k + " < " + p + ")";
         } else {
-            sql += std::string("rowid") + (backwards ? " < ?" : " > ?") + std::to_string(keys.size() + 1);
+            sql += rowid + (backwards ? " < ?" : " > ?") + std::to_string(keys.size() + 1);
         }
         sql += ")";
     }
@@ -62,9 +62,10 @@ bool hasNullKey(const Record& record) {
 }  // namespace
 
 TableOrder::TableOrder(sqlite3* db, const std::string& component, const std::string& schema, const std::string& table,
-                       const std::string& tag, std::vector<KeyColumn> keys, std::vector<ReadColumn> columns)
+                       const std::string& rowid, const std::string& tag, std::vector<KeyColumn> keys,
+                       std::vector<ReadColumn> columns)
     : keys_(std::move(keys)), columns_(std::move(columns)) {
-    std::string select = "SELECT rowid";
+    std::string select = "SELECT " + rowid;
     for (const KeyColumn& key : keys_)
         select += ", " + sqlIdentifier(key.name);
     for (const ReadColumn& column : columns_)
@@ -75,24 +76,26 @@ TableOrder::TableOrder(sqlite3* db, const std::string& component, const std::str
     const KeyColumn& firstKey = keys_.front();
     std::string firstKeyName = sqlIdentifier(firstKey.name);
     auto prepare = [&](const std::string& sql) { return SqliteStatement(db, component, select + indexed + sql); };
+    std::string forwards = orderBy(keys_, rowid, false), backwards = orderBy(keys_, rowid, true);
 
     rowValues_ = keys_.size() == 1 && !firstKey.descending;
-    first_ = prepare(orderBy(keys_, false) + " LIMIT ?1");
-    last_ = prepare(orderBy(keys_, true) + " LIMIT ?1");
-    after_ = prepare(spelledOutCondition(keys_, false) + orderBy(keys_, false) + limit);
-    before_ = prepare(spelledOutCondition(keys_, true) + orderBy(keys_, true) + limit);
+    first_ = prepare(forwards + " LIMIT ?1");
+    last_ = prepare(backwards + " LIMIT ?1");
+    after_ = prepare(spelledOutCondition(keys_, rowid, false) + forwards + limit);
+    before_ = prepare(spelledOutCondition(keys_, rowid, true) + backwards + limit);
     if (rowValues_) {
-        valuedAfter_ = prepare(rowValueCondition(firstKey, false) + orderBy(keys_, false) + " LIMIT ?3");
-        valuedBefore_ = prepare(rowValueCondition(firstKey, true) + orderBy(keys_, true) + " LIMIT ?3");
-        unvaluedFirst_ = prepare(" WHERE " + firstKeyName + " IS NULL AND rowid > ?1 ORDER BY rowid LIMIT ?2");
-        unvaluedLast_ = prepare(" WHERE " + firstKeyName + " IS NULL AND rowid < ?1 ORDER BY rowid DESC LIMIT ?2");
-        valuedFirst_ = prepare(" WHERE " + firstKeyName + " IS NOT NULL" + orderBy(keys_, false) + " LIMIT ?1");
+        valuedAfter_ = prepare(rowValueCondition(firstKey, rowid, false) + forwards + " LIMIT ?3");
+        valuedBefore_ = prepare(rowValueCondition(firstKey, rowid, true) + backwards + " LIMIT ?3");
+        std::string unvalued = " WHERE " + firstKeyName + " IS NULL AND " + rowid;
+        unvaluedFirst_ = prepare(unvalued + " > ?1 ORDER BY " + rowid + " LIMIT ?2");
+        unvaluedLast_ = prepare(unvalued + " < ?1 ORDER BY " + rowid + " DESC LIMIT ?2");
+        valuedFirst_ = prepare(" WHERE " + firstKeyName + " IS NOT NULL" + forwards + " LIMIT ?1");
     }
     nearest_ = prepare(" WHERE " + firstKeyName + (firstKey.descending ? " <= " : " >= ") + parameter(1, firstKey) +
-                       orderBy(keys_, false) + " LIMIT 1");
-    exact_ = prepare(" WHERE " + firstKeyName + " = " + parameter(1, firstKey) + orderBy(keys_, false) + " LIMIT 1");
-    exactUnvalued_ = prepare(" WHERE " + firstKeyName + " IS NULL" + orderBy(keys_, false) + " LIMIT 1");
-    byRowid_ = SqliteStatement(db, component, select + from + " WHERE rowid = ?1");
+                       forwards + " LIMIT 1");
+    exact_ = prepare(" WHERE " + firstKeyName + " = " + parameter(1, firstKey) + forwards + " LIMIT 1");
+    exactUnvalued_ = prepare(" WHERE " + firstKeyName + " IS NULL" + forwards + " LIMIT 1");
+    byRowid_ = SqliteStatement(db, component, select + from + " WHERE " + rowid + " = ?1");
 }
 
 std::vector<Record> TableOrder::read(SqliteStatement& statement, int count) {

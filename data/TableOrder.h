@@ -27,8 +27,10 @@ struct ReadColumn {
 // seeks, takes a few rows and resets at once, so no statement or lock outlives it.
 class TableOrder {
 public:
+    // `rowid` is the name that addresses the stored rows (RowidName.h).
     TableOrder(sqlite3* db, const std::string& component, const std::string& schema, const std::string& table,
-               const std::string& tag, std::vector<KeyColumn> keys, std::vector<ReadColumn> columns);
+               const std::string& rowid, const std::string& tag, std::vector<KeyColumn> keys,
+               std::vector<ReadColumn> columns);
 
     std::vector<Record> first(int count);
     std::vector<Record> last(int count);

@@ -53,7 +53,7 @@ int rootPageOf(const fs::path& file, const std::string& name) {
 struct Outcome {
     std::string walk;    // opening the table and walking every record in each tag's order
     std::string access;  // "writable", "read-only" or "closed" once opened
-    std::string remove;  // Ctrl+Delete on the first record
+    std::string remove;  // Ctrl+Delete on the first record, and the number of rows left when it succeeds
     std::string query;   // a pattern query listing every record
 };
 
@@ -74,6 +74,8 @@ Outcome actOn(const fs::path& directory) {
         table.first();
         table.deleteRecord();
     });
+    if (outcome.remove == "ok")
+        outcome.remove += ", " + test::querySql(directory / "abon.adt", "SELECT count(*) FROM abon").at(0) + " left";
     data::Query query("qryPhone");
     query.setDatabaseName(directory.string());
     outcome.query = test::outcomeOf([&] {
@@ -140,7 +142,7 @@ TEST_P(FaultyDirectory, EndsInAClearErrorAndLeavesTheFileAsItWas) {
     EXPECT_EQ(got.query, withDirectory(fault.expected.query, directory));
     std::error_code gone;
     fs::permissions(directory, fs::perms::owner_all, fs::perm_options::add, gone);
-    if (!before.empty() && got.remove != "ok") {
+    if (!before.empty() && got.remove.rfind("ok", 0) != 0) {
         EXPECT_EQ(test::fileChecksum(file), before);
     }
 }
@@ -151,7 +153,34 @@ const char* const malformed = "database disk image is malformed";
 INSTANTIATE_TEST_SUITE_P(
     Cases, FaultyDirectory,
     testing::Values(
-        Fault{"Sound", [](const fs::path&) {}, false, {"ok", "writable", "ok", "ok"}},
+        Fault{"Sound", [](const fs::path&) {}, false, {"ok", "writable", "ok, 399 left", "ok"}},
+        // Exports often carry a column ROWID of their own; here every seventh row shares each value.
+        Fault{"ColumnNamedRowid",
+              [](const fs::path& directory) {
+                  test::runSql(directory / "abon.adt",
+                               "ALTER TABLE abon ADD COLUMN ROWID INTEGER; UPDATE abon SET ROWID = _rowid_ % 7");
+              },
+              false,
+              {"ok", "writable", "ok, 399 left", "ok"}},
+        Fault{"ColumnsNamedRowidAndRowid_",
+              [](const fs::path& directory) {
+                  test::runSql(
+                      directory / "abon.adt",
+                      "ALTER TABLE abon ADD COLUMN rowid INTEGER; ALTER TABLE abon ADD COLUMN _ROWID_ INTEGER; "
+                      "UPDATE abon SET rowid = oid % 7, _ROWID_ = oid % 5");
+              },
+              false,
+              {"ok", "writable", "ok, 399 left", "ok"}},
+        Fault{"ColumnsNamedRowidRowid_AndOid",
+              [](const fs::path& directory) {
+                  test::runSql(
+                      directory / "abon.adt",
+                      "ALTER TABLE abon ADD COLUMN ROWID INTEGER; ALTER TABLE abon ADD COLUMN _rowid_ INTEGER; "
+                      "ALTER TABLE abon ADD COLUMN Oid INTEGER; UPDATE abon SET ROWID = 1, _rowid_ = 1, Oid = 1");
+              },
+              false,
+              {"tblLico: Cannot address the records of a table whose columns are named rowid, _rowid_ and oid",
+               "closed", closedTable, "ok"}},
         Fault{"NoDirectory",
               [](const fs::path& directory) { fs::remove_all(directory); },
               false,
