@@ -1,6 +1,7 @@
 #include "data/TableOrder.h"
 
 #include <limits>
+#include <string_view>
 
 #include "data/SqlIdentifier.h"
 #include "system/CodePage.h"
@@ -53,6 +54,11 @@ std::string spelledOutCondition(const std::vector<KeyColumn>& keys, const std::s
     return sql;
 }
 
+// Trailing blanks are no part of a key, as in a fixed-width field: a value of blanks is the empty value.
+std::string_view withoutTrailingBlanks(std::string_view utf8) {
+    return utf8.substr(0, utf8.find_last_not_of(' ') + 1);
+}
+
 bool hasNullKey(const Record& record) {
     for (const SqlValue& value : record.key)
         if (value.type == SqlValue::Type::Null) return true;
@@ -93,7 +99,12 @@ TableOrder::TableOrder(sqlite3* db, const std::string& component, const std::str
     }
     nearest_ = prepare(" WHERE " + firstKeyName + (firstKey.descending ? " <= " : " >= ") + parameter(1, firstKey) +
                        forwards + " LIMIT 1");
-    exact_ = prepare(" WHERE " + firstKeyName + " = " + parameter(1, firstKey) + forwards + " LIMIT 1");
+    // The keys that are the value followed by blanks lie from the value up to the value followed by " !", which
+    // sorts after every run of blanks in any of the engine's collations: the tag seeks that range in its own
+    // collation, and rtrim() keeps the keys that are the value exactly.
+    exact_ = prepare(" WHERE " + firstKeyName + " >= " + parameter(1, firstKey) + " AND " + firstKeyName +
+                     " < (?1 || ' !')" + collated(firstKey) + " AND rtrim(" + firstKeyName +
+                     ") = " + parameter(1, firstKey) + forwards + " LIMIT 1");
     exactUnvalued_ = prepare(" WHERE " + firstKeyName + " IS NULL" + forwards + " LIMIT 1");
     byRowid_ = SqliteStatement(db, component, select + from + " WHERE " + rowid + " = ?1");
 }
@@ -175,27 +186,29 @@ std::vector<Record> TableOrder::rowids(SqliteStatement& statement, std::int64_t 
 }
 
 std::optional<Record> TableOrder::nearest(const std::string& utf8Value) {
+    std::string_view value = withoutTrailingBlanks(utf8Value);
     // Every key qualifies for the empty value, the rows without a key too.
-    if (utf8Value.empty()) {
+    if (value.empty()) {
         std::vector<Record> found = first(1);
         if (found.empty()) return std::nullopt;
         return std::move(found.front());
     }
-    nearest_.bindText(1, utf8Value);
+    nearest_.bindText(1, value);
     std::vector<Record> found = read(nearest_, 1);
     if (found.empty()) return std::nullopt;
     return std::move(found.front());
 }
 
 std::optional<Record> TableOrder::exact(const std::string& utf8Value) {
+    std::string_view value = withoutTrailingBlanks(utf8Value);
     // A key never written is the field's empty value, and comes first in an ascending order.
-    if (utf8Value.empty() && !keys_.front().descending) {
+    if (value.empty() && !keys_.front().descending) {
         std::vector<Record> unvalued = read(exactUnvalued_, 1);
         if (!unvalued.empty()) return std::move(unvalued.front());
     }
-    exact_.bindText(1, utf8Value);
+    exact_.bindText(1, value);
     std::vector<Record> found = read(exact_, 1);
-    if (found.empty() && utf8Value.empty()) found = read(exactUnvalued_, 1);
+    if (found.empty() && value.empty()) found = read(exactUnvalued_, 1);
     if (found.empty()) return std::nullopt;
     return std::move(found.front());
 }

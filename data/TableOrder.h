@@ -36,7 +36,9 @@ public:
     std::vector<Record> last(int count);
     std::vector<Record> after(const Record& from, int count);
     std::vector<Record> before(const Record& from, int count);
-    // The first record whose first key column is not less than the value, or equal to it.
+    // The first record whose first key column is not less than the value, or equal to it; trailing blanks of the
+    // value and of the keys make no difference, whatever the column's collation, and a key never written (NULL) is
+    // the empty value.
     std::optional<Record> nearest(const std::string& utf8Value);
     std::optional<Record> exact(const std::string& utf8Value);
     // The row in this order (its key read anew), or none when it is gone.
