@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <csignal>
 
 #include "lookup/Images.h"
 #include "lookup/TfrmFiz.h"
@@ -8,6 +9,8 @@
 #include "widgets/ToolkitTranslations.h"
 
 int main(int argc, char** argv) {
+    // A write beyond a file-size limit then fails with the engine's error box instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The program reads no command line, and neither does the toolkit: it gets the program's name alone, so that
     // options such as -qwindowtitle or -reverse change nothing. The display and the platform come from the
     // environment.

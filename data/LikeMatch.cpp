@@ -59,6 +59,8 @@ bool likeMatches(std::u32string_view pattern, std::string_view utf8Text, char32_
     // Values are short (at most a few hundred characters), so one reused buffer serves every row.
     thread_local std::u32string text;
     text.clear();
+    // A padded file and one stored without the blanks give the same matches; the pattern's blanks are typed and count.
+    utf8Text = utf8Text.substr(0, utf8Text.find_last_not_of(' ') + 1);
     for (std::size_t i = 0; i < utf8Text.size();)
         text.push_back(foldCase(decode(utf8Text, i)));
 

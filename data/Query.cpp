@@ -19,18 +19,6 @@ bool isNameCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-// The file in the directory that holds the table SQL names, found without regard to letter case.
-std::optional<std::string> tableFileFor(const std::string& directory, const std::string& table) {
-    std::error_code error;
-    std::filesystem::directory_iterator entries(directory.empty() ? "." : directory, error);
-    if (error) return std::nullopt;
-    for (const auto& entry : entries) {
-        std::filesystem::path file = entry.path().filename();
-        if (sameName(file.extension().string(), ".adt") && sameName(file.stem().string(), table)) return file.string();
-    }
-    return std::nullopt;
-}
-
 EngineError shortened(const EngineError& error) {
     if (error.reason().size() <= longestEngineText) return error;
     return EngineError(error.component(), error.reason().substr(0, longestEngineText), error.code(),
@@ -109,7 +97,7 @@ QueryParam& Query::paramByName(const std::string& name) {
 
 void Query::openCursor() {
     const std::string directory = database_.current().directory;
-    std::shared_ptr<Connection> connection = Connection::forDirectory(directory);
+    std::shared_ptr<Connection> connection = Connection::forDirectory(directory, name());
     std::vector<std::string> attached;
     auto detachAll = [&] {
         for (const std::string& schema : attached)
@@ -127,7 +115,7 @@ void Query::openCursor() {
                 const std::string& text = e.reason();
                 if (text.rfind(noSuchTable, 0) != 0) throw;
                 std::string table = text.substr(std::string(noSuchTable).size());
-                std::optional<std::string> file = tableFileFor(directory, table);
+                std::optional<std::string> file = connection->findFile(system::utf8FromAnsi(table) + ".adt");
                 std::string schema = std::filesystem::path(file.value_or("")).stem().string();
                 if (!file || connection->isAttached(schema)) throw;
                 attached.push_back(connection->attach(name(), *file));

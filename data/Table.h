@@ -76,6 +76,7 @@ private:
     bool readOnly_ = false;
     std::shared_ptr<Connection> connection_;
     std::string schema_;
+    std::string rowid_;                                          // the name that addresses the stored rows
     std::map<std::string, std::unique_ptr<TableOrder>> orders_;  // by upper-case tag name
     TableOrder* order_ = nullptr;
 };

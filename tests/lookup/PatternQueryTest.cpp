@@ -138,12 +138,26 @@ void PrintTo(const PatternCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class PatternQueryMatches : public testing::TestWithParam<PatternCase> {};
+// The directory as the program's own files store it, or every value padded with blanks to its width by another
+// program, in columns without RTRIM: the patterns match the same records.
+enum class Stored { AsWritten, Padded };
+
+const char* storedName(Stored stored) {
+    return stored == Stored::Padded ? "Padded" : "AsWritten";
+}
+
+void PrintTo(Stored stored, std::ostream* out) {
+    *out << storedName(stored);
+}
+
+class PatternQueryMatches : public testing::TestWithParam<std::tuple<PatternCase, Stored>> {};
 
 TEST_P(PatternQueryMatches, ListsExactlyTheRecordsThePatternMatches) {
+    const auto& [c, stored] = GetParam();
     LookupWindow window(searchCity());
+    if (stored == Stored::Padded) storePadded(window.tableFile());
     window.show();
-    typeInMode(window, GetParam().mode, GetParam().typed);
+    typeInMode(window, c.mode, c.typed);
     const std::string tableBefore = tableNumber(window);
     const std::string indexBefore = window->tblLico->indexName();
     window.clearBoxes();
@@ -154,7 +168,7 @@ TEST_P(PatternQueryMatches, ListsExactlyTheRecordsThePatternMatches) {
     // The query never moves the table: it stays where typing left it.
     EXPECT_EQ(tableNumber(window), tableBefore);
     EXPECT_EQ(window->tblLico->indexName(), indexBefore);
-    EXPECT_EQ(everyNumberListed(window), GetParam().found);
+    EXPECT_EQ(everyNumberListed(window), c.found);
 }
 
 const PatternCase patternCases[] = {
@@ -176,10 +190,18 @@ const PatternCase patternCases[] = {
     {"NumberWithOneDigitOpen", Mode::Telephone, "21111_", {"211111"}},
     {"NumberOfTheFullWidth", Mode::Telephone, "1%0", {"12345678901234567890"}},
     {"SpaceBeforeIsPartOfTheNumber", Mode::Telephone, " 2%", {}},
+    {"EndOfTheName", Mode::Name, "%ОЛЕГОВИЧ", {"222222"}},
+    {"SpaceAfterTheEndIsPartOfTheName", Mode::Name, "%ОЛЕГОВИЧ ", {}},
+    {"EndOfTheNumber", Mode::Telephone, "%1", {"211111", "311111", "411111", "511111", "611111", "711111", "811111"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(PatternQuery, PatternQueryMatches, testing::ValuesIn(patternCases),
-                         [](const testing::TestParamInfo<PatternCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PatternQuery, PatternQueryMatches,
+                         testing::Combine(testing::ValuesIn(patternCases),
+                                          testing::Values(Stored::AsWritten, Stored::Padded)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    storedName(std::get<1>(info.param));
+                         });
 
 struct ShapeCase {
     Mode mode;
