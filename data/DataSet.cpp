@@ -1,6 +1,7 @@
 #include "data/DataSet.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "data/DataSource.h"
 #include "data/DatabaseError.h"
@@ -151,6 +152,42 @@ int DataSet::moveBy(int distance) {
             if (int(window_.size()) > windowSize_) window_.resize(std::size_t(windowSize_));
             current_ = 0;
         }
+    });
+    return moved;
+}
+
+int DataSet::scrollBy(int distance) {
+    checkBrowseMode();
+    if (!canMove(distance)) return 0;
+    int moved = 0;
+    scroll([&] {
+        bof_ = eof_ = false;
+        // The window's records and, in the direction of the move, those that may enter it.
+        std::vector<Record> run;
+        int from = current_;
+        if (distance > 0) {
+            std::vector<Record> entering = readAfter(&window_.back(), distance);
+            run = window_;
+            run.insert(run.end(), std::make_move_iterator(entering.begin()), std::make_move_iterator(entering.end()));
+        } else {
+            std::vector<Record> entering = readBefore(&window_.front(), -distance);
+            run.assign(std::make_move_iterator(entering.rbegin()), std::make_move_iterator(entering.rend()));
+            run.insert(run.end(), window_.begin(), window_.end());
+            from += int(entering.size());
+        }
+        int to = from + distance;
+        if (to >= int(run.size())) {
+            to = int(run.size()) - 1;
+            eof_ = true;
+        } else if (to < 0) {
+            to = 0;
+            bof_ = true;
+        }
+        moved = std::abs(to - from);
+        const int top = std::clamp(to - current_, 0, std::max(0, int(run.size()) - windowSize_));
+        const int end = std::min(int(run.size()), top + windowSize_);
+        window_.assign(std::make_move_iterator(run.begin() + top), std::make_move_iterator(run.begin() + end));
+        current_ = to - top;
     });
     return moved;
 }

@@ -43,7 +43,12 @@ public:
     // without records) raises no scroll event; first and last always raise both, also on an empty dataset.
     void first();
     void last();
+    // The current record moves inside the window and the window scrolls at its edges. Answers how many records it
+    // moved.
     int moveBy(int distance);
+    // The window scrolls with the current record, which keeps its place in it where the data allows; only the
+    // records that enter the window are read.
+    int scrollBy(int distance);
     void next() { moveBy(1); }
     void prior() { moveBy(-1); }
     bool bof() const { return bof_; }

@@ -149,6 +149,50 @@ TEST(RecordWindow, WithoutLinkedControlsTheWindowKeepsItsRecordsUntilTheNextRead
     EXPECT_EQ(shown(*listed.dataset), "r4 r5 [r6]");
 }
 
+struct Scrolling {
+    const char* name;
+    int records;
+    std::vector<int> movesBefore;  // 200 last, otherwise a move by that many
+    int distance;
+    const char* window;
+    bool bof, eof;
+    const char* events;
+    int reads;
+};
+
+class WindowScrolling : public testing::TestWithParam<Scrolling> {};
+
+TEST_P(WindowScrolling, KeepsThePlaceOfTheCurrentRecordAndReadsOnlyWhatEnters) {
+    const Scrolling& c = GetParam();
+    Listed listed(c.records);
+    for (int move : c.movesBefore)
+        move == 200 ? listed.dataset->last() : void(listed.dataset->moveBy(move));
+    listed.events.clear();
+    const int readBefore = listed.dataset->reads();
+    listed.dataset->scrollBy(c.distance);
+    EXPECT_EQ(shown(*listed.dataset), c.window);
+    EXPECT_EQ(listed.dataset->bof(), c.bof);
+    EXPECT_EQ(listed.dataset->eof(), c.eof);
+    EXPECT_EQ(listed.events, c.events);
+    EXPECT_EQ(listed.dataset->reads() - readBefore, c.reads);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowScrolling,
+    testing::Values(Scrolling{"PageForwardFromTheBottomPanel", 10, {2}, 3, "r4 r5 [r6]", false, false, "BA", 3},
+                    Scrolling{"PageForwardFromTheTopPanel", 10, {}, 3, "[r4] r5 r6", false, false, "BA", 3},
+                    Scrolling{"PageBackFromTheLastRecord", 10, {200}, -3, "r5 r6 [r7]", false, false, "BA", 3},
+                    Scrolling{"PageForwardPastTheEnd", 10, {7}, 3, "r8 r9 [r10]", false, true, "BA", 2},
+                    Scrolling{
+                        "PageForwardOntoTheLastShownRecord", 10, {200, -1}, 3, "r8 r9 [r10]", false, true, "BA", 0},
+                    Scrolling{"PageBackPastTheStart", 10, {1}, -3, "[r1] r2 r3", true, false, "BA", 0},
+                    Scrolling{"OneForward", 10, {}, 1, "[r2] r3 r4", false, false, "BA", 1},
+                    Scrolling{"OneBack", 10, {200}, -1, "r7 r8 [r9]", false, false, "BA", 1},
+                    Scrolling{"FewerRecordsThanTheWindow", 2, {}, 1, "r1 [r2]", false, false, "BA", 0},
+                    Scrolling{"TowardsTheEndMarkNothing", 10, {200}, 1, "r8 r9 [r10]", false, true, "", 0},
+                    Scrolling{"OnAnEmptyResultNothing", 0, {}, 1, "", true, true, "", 0}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(RecordWindow, ControlsHearOfEveryChangeAndOnlyWhileAttached) {
     Listed listed(6);
     int before = listed.list->changes;

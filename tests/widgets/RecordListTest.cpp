@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -357,6 +358,70 @@ INSTANTIATE_TEST_SUITE_P(
         ScrollCase{"ToTheBottom", query, {}, Action::SliderToMaximum, "8 9 [10]", 4},
         ScrollCase{"ToTheTop", query, {Qt::Key_End}, Action::SliderToMinimum, "[1] 2 3", 0}),
     [](const testing::TestParamInfo<ScrollCase>& info) { return std::string(info.param.name); });
+
+struct ReadCase {
+    const char* name;
+    std::vector<Qt::Key> keys;
+    std::function<void(ListWindow&)> move;
+    const char* shown;
+    int reads;
+};
+
+void PrintTo(const ReadCase& readCase, std::ostream* out) {
+    *out << readCase.name;
+}
+
+class RecordListReads : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(RecordListReads, APageOrAScrollBarArrowReadsOnlyTheRecordsThatEnter) {
+    ListWindow list;
+    list.open(10);
+    list.grid->setFocus();
+    for (Qt::Key key : GetParam().keys)
+        QTest::keyClick(list.grid, key);
+    const int before = list.dataSet->reads();
+    GetParam().move(list);
+    EXPECT_EQ(list.shown(), GetParam().shown);
+    EXPECT_EQ(list.dataSet->reads() - before, GetParam().reads);
+}
+
+void pressKey(ListWindow& list, Qt::Key key) {
+    QTest::keyClick(list.grid, key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, RecordListReads,
+    testing::Values(ReadCase{"PageDownFromTheBottomPanel",
+                             {Qt::Key_Down, Qt::Key_Down},
+                             [](ListWindow& l) { pressKey(l, Qt::Key_PageDown); },
+                             "4 5 [6]",
+                             3},
+                    ReadCase{"PageUpFromTheTopPanel",
+                             {Qt::Key_End, Qt::Key_Up, Qt::Key_Up},
+                             [](ListWindow& l) { pressKey(l, Qt::Key_PageUp); },
+                             "[5] 6 7",
+                             3},
+                    ReadCase{"PageDownOntoTheLastShownRecord",
+                             {Qt::Key_End, Qt::Key_Up},
+                             [](ListWindow& l) { pressKey(l, Qt::Key_PageDown); },
+                             "8 9 [10]",
+                             0},
+                    ReadCase{"PageArea",
+                             {Qt::Key_Down},
+                             [](ListWindow& l) { l.grid->scrollBar()->triggerAction(Action::SliderPageStepAdd); },
+                             "4 [5] 6",
+                             3},
+                    ReadCase{"DownArrow",
+                             {},
+                             [](ListWindow& l) { l.grid->scrollBar()->triggerAction(Action::SliderSingleStepAdd); },
+                             "[2] 3 4",
+                             1},
+                    ReadCase{"UpArrow",
+                             {Qt::Key_End},
+                             [](ListWindow& l) { l.grid->scrollBar()->triggerAction(Action::SliderSingleStepSub); },
+                             "7 8 [9]",
+                             1}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 struct ThumbCase {
     int releasedAt;
