@@ -251,7 +251,10 @@ void DataSet::land(std::optional<Record> record, int before) {
 
 void DataSet::reorder(std::optional<Record> record) {
     relay([&] {
-        land(std::move(record), current_);
+        if (record)
+            land(std::move(record), current_);
+        else
+            landOnLast();
         setExactMarks();
     });
 }

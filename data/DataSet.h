@@ -100,7 +100,8 @@ protected:
     // Fills the window from the last record backwards, the last record current and the at-end mark set.
     void landOnLast();
     // The current record in a new order: its neighbours read anew, its place in the window kept where the data
-    // allows, each mark set exactly. When a read fails, the window and the marks stay as they were.
+    // allows, each mark set exactly. Without one (it is gone) the last record becomes current. When a read fails,
+    // the window and the marks stay as they were.
     void reorder(std::optional<Record> record);
     void notifySources();
     // A move of the current record: before-scroll, the move, then the controls and after-scroll, also when the

@@ -207,6 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Change{"CurrentGoneExactMissGoesToTheLastRecord", "DELETE FROM abon WHERE NTEL = '500500'", "e:555",
                "miss 700700 800800 [900900]"},
+        Change{"CurrentGoneTheTagSelectedAgainGoesToTheLastRecord", "DELETE FROM abon WHERE NTEL = '500500'",
+               "t:IND_NTEL", "700700 800800 [900900]"},
+        // The number search selects its tag before it searches.
+        Change{"CurrentGoneTagThenExactMissGoesToTheLastRecord", "DELETE FROM abon WHERE NTEL = '500500'",
+               "t:IND_NTEL e:555", "miss 700700 800800 [900900]"},
         Change{"CurrentGoneABlankRecordStartedBeforeItGivesWayToTheNext", "DELETE FROM abon WHERE NTEL = '500500'",
                "i c", "400400 [600600] 700700"},
         Change{"OthersGoneExactMissComesBackToTheRememberedRecord",
