@@ -173,14 +173,10 @@ void Table::setIndexName(const std::string& indexName) {
     TableOrder* previous = std::exchange(order_, &order);
     try {
         readTogether([&] {
+            // A current record that another process deleted gives way to the last record, as it does when an
+            // exact search goes back to it.
             std::optional<Record> current;
-            if (const Record* record = currentRecord()) {
-                current = order.byRowid(record->id);
-                if (!current) {
-                    std::vector<Record> first = order.first(1);
-                    if (!first.empty()) current = std::move(first.front());
-                }
-            }
+            if (const Record* record = currentRecord()) current = order.byRowid(record->id);
             reorder(std::move(current));
         });
     } catch (...) {

@@ -30,7 +30,8 @@ public:
     TableType tableType() const { return database_.location().tableType; }
 
     // Selects the tag at once on an open table (the current record stays current, its neighbours re-read in the
-    // new order); a tag the table lacks is an error and leaves the previous order. A closed table records the name.
+    // new order; the last record when it is gone); a tag the table lacks is an error and leaves the previous order.
+    // A closed table records the name.
     void setIndexName(const std::string& indexName);
     const std::string& indexName() const { return indexName_; }
 

@@ -230,6 +230,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Change{"CurrentGoneExactMissGoesToTheLastRecord", "DELETE FROM abon WHERE NTEL = '500500'", "e:555",
                "miss 700700 800800 [900900]"},
+        Change{"CurrentGoneTheTagSelectedAgainGoesToTheLastRecord", "DELETE FROM abon WHERE NTEL = '500500'",
+               "t:IND_NTEL", "700700 800800 [900900]"},
+        // The number search selects its tag before it searches.
+        Change{"CurrentGoneTagThenExactMissGoesToTheLastRecord", "DELETE FROM abon WHERE NTEL = '500500'",
+               "t:IND_NTEL e:555", "miss 700700 800800 [900900]"},
+        Change{"CurrentGoneABlankRecordStartedBeforeItGivesWayToTheNext", "DELETE FROM abon WHERE NTEL = '500500'",
+               "i c", "400400 [600600] 700700"},
         Change{"OthersGoneExactMissComesBackToTheRememberedRecord",
                "DELETE FROM abon WHERE NTEL IN ('100100', '900900')", "e:555", "miss 400400 [500500] 600600"},
         Change{"CurrentGoneNearestFindsTheNextKey", "DELETE FROM abon WHERE NTEL = '500500'", "s:5",

@@ -185,14 +185,24 @@ TEST(SubscriberTable, SelectingATagKeepsTheCurrentRecordAndReadsItsNeighboursInT
     EXPECT_EQ(t.shown(), "400400 200200 [300300]");
 }
 
-TEST(SubscriberTable, AMissingTagIsAnErrorAndLeavesTheOrder) {
+class MissingTag : public testing::TestWithParam<bool> {};  // with a blank record pending before the current one
+
+TEST_P(MissingTag, IsAnErrorAndLeavesTheOrderAndTheRecord) {
     OpenTable t;
-    t.table.next();
+    t.table.moveBy(2);
+    if (GetParam()) t.table.insert();
+    const int heard = t.list.changes;
     EXPECT_EQ(errorOf([&] { t.table.setIndexName("IND_NONE"); }), "tblLico: no such index: IND_NONE");
     EXPECT_EQ(t.table.indexName(), "IND_NTEL");
-    t.table.next();
+    EXPECT_EQ(t.table.state(), data::DataSetState::Browse);
     EXPECT_EQ(t.shown(), "100100 200200 [300300]");
+    EXPECT_EQ(t.list.changes > heard, GetParam()) << "the list hears of the discarded blank record";
+    t.table.next();
+    EXPECT_EQ(t.shown(), "200200 300300 [400400]");
 }
+
+INSTANTIATE_TEST_SUITE_P(SubscriberTable, MissingTag, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AfterABlankRecord" : "WhileBrowsing"; });
 
 TEST(SubscriberTable, AClosedTableOnlyRecordsTheTagName) {
     OpenTable t(city(), false);

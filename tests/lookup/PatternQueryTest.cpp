@@ -174,7 +174,10 @@ TEST_P(PatternQueryMatches, ListsExactlyTheRecordsThePatternMatches) {
 const PatternCase patternCases[] = {
     {"ApostropheAsTyped", Mode::Name, "Д'АРТ%", {"511111"}},
     {"ApostropheInASubstring", Mode::Substring, "'АРТАНЬЯН", {"511111"}},
+    // A colon typed into the pattern is one character of it: neither a parameter, nor dropped, nor any character.
     {"ColonAndLettersAreCharacters", Mode::Substring, ":abc", {"811111"}},
+    {"AColonAloneIsACharacter", Mode::Substring, ":", {"811111"}},
+    {"AColonInTheNumberPatternIsACharacter", Mode::Telephone, "%:%", {}},
     {"ColonAndLettersInANamePattern", Mode::Name, "%СВЯЗЬ:abc%", {"811111"}},
     {"LowerCaseCyrillicFindsCapitals", Mode::Substring, "иван", {"211111", "411111"}},
     {"LowerCaseYoFindsCapitalYo", Mode::Substring, "пётр", {"311111"}},
@@ -236,15 +239,6 @@ INSTANTIATE_TEST_SUITE_P(PatternQuery, PatternQuerySql,
                          [](const testing::TestParamInfo<ShapeCase>& info) {
                              return std::string(modeName(info.param.mode));
                          });
-
-TEST(PatternQuery, TypedColonWordsBecomeNoParameters) {
-    LookupWindow window(searchCity());
-    window.show();
-    typeInMode(window, Mode::Substring, ":abc");
-    clickSearch(window);
-    for (const data::QueryParam& param : window->qryPhone->params())
-        EXPECT_NE(upper(param.name), "ABC");
-}
 
 class PatternQueryInjection : public testing::TestWithParam<Mode> {};
 
