@@ -10,6 +10,7 @@
 #include "data/LikeSqlFunction.h"
 #include "data/SqlIdentifier.h"
 #include "data/SqliteStatement.h"
+#include "system/CodePage.h"
 
 namespace spravka::data {
 
@@ -30,28 +31,46 @@ std::string uriPath(const std::string& path) {
     return out;
 }
 
+// A file the user knows by its path, which is named in the file system's UTF-8.
+std::string cannotOpen(const std::string& path) {
+    return "unable to open database file: " + system::ansiFromUtf8(path);
+}
+
 // ATTACH reports most failures of the file as "unable to open" the URI. The file's own first read names the cause
 // (not a database, malformed) and the user knows the file by its path.
 EngineError attachFailure(const std::string& component, const std::string& path, const EngineError& attachError) {
     sqlite3* probe = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &probe, SQLITE_OPEN_READONLY, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(probe, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    std::string text = rc != SQLITE_OK && probe ? sqlite3_errmsg(probe) : "";
-    int extended = probe ? sqlite3_extended_errcode(probe) : rc;
+    std::optional<EngineError> named;
+    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_CANTOPEN && probe) named = engineError(component, probe, rc);
     sqlite3_close(probe);
-    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_CANTOPEN && !text.empty())
-        return EngineError(component, text, rc, extended);
-    return EngineError(component, "unable to open database file: " + path, attachError.code(),
-                       attachError.extendedCode());
+    if (named && !named->reason().empty()) return *named;
+    return EngineError(component, cannotOpen(path), attachError.code(), attachError.extendedCode());
+}
+
+// What connecting to a database directory asks of it: that it is there and is a directory.
+void checkDirectory(const std::string& component, const std::string& directory) {
+    std::error_code error;
+    std::filesystem::file_status status = std::filesystem::status(directory.empty() ? "." : directory, error);
+    if (std::filesystem::is_directory(status)) return;
+    const char* reason = status.type() == std::filesystem::file_type::not_found ? "no such directory: "
+                         : std::filesystem::exists(status)                      ? "not a directory: "
+                                                                                : "unable to open database directory: ";
+    throw EngineError(component, reason + system::ansiFromUtf8(directory), SQLITE_CANTOPEN, SQLITE_CANTOPEN);
 }
 
 }  // namespace
 
-std::shared_ptr<Connection> Connection::forDirectory(const std::string& directory) {
+std::shared_ptr<Connection> Connection::forDirectory(const std::string& directory, const std::string& component) {
     static std::map<std::string, std::shared_ptr<Connection>> connections;
-    std::string key = upperName(directory);
+    // A relative directory is the one under the current directory, wherever that is at the time.
+    std::error_code noCurrent;
+    std::filesystem::path absolute = std::filesystem::absolute(directory.empty() ? "." : directory, noCurrent);
+    std::string key = upperName(noCurrent ? directory : absolute.string());
     auto found = connections.find(key);
     if (found != connections.end()) return found->second;
+    checkDirectory(component, directory);
     std::shared_ptr<Connection> connection(new Connection(directory));
     connections.emplace(key, connection);
     return connection;
@@ -60,13 +79,17 @@ std::shared_ptr<Connection> Connection::forDirectory(const std::string& director
 Connection::Connection(std::string directory) : directory_(std::move(directory)) {
     int rc = sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        std::string text = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        EngineError error = engineError("", db_, rc);
         sqlite3_close(db_);
         db_ = nullptr;
-        throw EngineError("", text, rc, rc);
+        throw error;
     }
     sqlite3_busy_timeout(db_, busyTimeoutMilliseconds);
     sqlite3_extended_result_codes(db_, 1);
+    // Every column name in our SQL is double-quoted; the legacy fallback would read a name that another program has
+    // renamed away as a string literal, and show it as every record's value.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     registerLikeFunction(db_);
 }
 
@@ -79,6 +102,19 @@ std::string Connection::pathOf(const std::string& fileName) const {
     return directory_ + "/" + fileName;
 }
 
+std::optional<std::string> Connection::findFile(const std::string& fileName) const {
+    std::error_code error;
+    std::optional<std::string> found;
+    std::filesystem::directory_iterator entries(directory_.empty() ? "." : directory_, error);
+    for (auto entry = begin(entries); !error && entry != end(entries); entry.increment(error)) {
+        std::string name = entry->path().filename().string();
+        std::error_code unreadable;
+        if (sameName(name, fileName) && entry->is_regular_file(unreadable) && (!found || name < *found)) found = name;
+    }
+    if (error && std::filesystem::is_regular_file(pathOf(fileName), error)) found = fileName;
+    return found;
+}
+
 std::string Connection::attach(const std::string& component, const std::string& fileName) {
     std::string schema = std::filesystem::path(fileName).stem().string();
     Attachment& attachment = attachments_[upperName(schema)];
@@ -86,12 +122,12 @@ std::string Connection::attach(const std::string& component, const std::string& 
         ++attachment.users;
         return schema;
     }
-    std::string path = pathOf(fileName);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    std::optional<std::string> file = findFile(fileName);
+    if (!file) {
         attachments_.erase(upperName(schema));
-        throw EngineError(component, "unable to open database file: " + path, SQLITE_CANTOPEN, SQLITE_CANTOPEN);
+        throw EngineError(component, cannotOpen(pathOf(fileName)), SQLITE_CANTOPEN, SQLITE_CANTOPEN);
     }
+    std::string path = pathOf(*file);
     std::string folder = std::filesystem::path(path).parent_path().string();
     bool writable = access(path.c_str(), W_OK) == 0 && access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
     std::string uri = "file:" + uriPath(path) + (writable ? "?mode=rw" : "?mode=ro");

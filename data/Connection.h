@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct sqlite3;
@@ -12,9 +13,11 @@ namespace spravka::data {
 // whole run. Table files are attached to it under their stem, so SQL names the table "ABON" for "abon.adt".
 class Connection {
 public:
-    // The connection for a directory, found by the directory's text without regard to letter case and made at its
-    // first use. A failure to connect throws the engine's error without a component name.
-    static std::shared_ptr<Connection> forDirectory(const std::string& directory);
+    // The connection for a directory, found by the directory's text (a relative one under the current directory)
+    // without regard to letter case and made at its first use. A failure to connect (the directory missing, or not a
+    // directory) throws the engine's error behind `component`: the table reports it without a name, the query behind
+    // its own.
+    static std::shared_ptr<Connection> forDirectory(const std::string& directory, const std::string& component = "");
 
     ~Connection();
     Connection(const Connection&) = delete;
@@ -23,8 +26,9 @@ public:
     sqlite3* handle() const { return db_; }
     const std::string& directory() const { return directory_; }
 
-    // Attaches the table file `fileName` of the directory (counted: each attach needs one detach). The file is
-    // opened shared and writable, or read-only when it or its folder cannot be written; it is never created.
+    // Attaches the table file `fileName` of the directory, found by `findFile` (counted: each attach needs one
+    // detach). The file is opened shared and writable, or read-only when it or its folder cannot be written; it is
+    // never created.
     // Returns the schema name.
     std::string attach(const std::string& component, const std::string& fileName);
     void detach(const std::string& schema);
@@ -32,6 +36,9 @@ public:
     bool isAttached(const std::string& schema) const;
 
     std::string pathOf(const std::string& fileName) const;
+    // The directory's regular file of that name, letter case ignored, as the directory spells it: the first in byte
+    // order when several match; the name itself when the directory cannot be listed but holds it. None otherwise.
+    std::optional<std::string> findFile(const std::string& fileName) const;
 
 private:
     explicit Connection(std::string directory);

@@ -1,6 +1,7 @@
 #include "data/DataSet.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "data/DataSource.h"
 #include "data/DatabaseError.h"
@@ -27,6 +28,7 @@ void DataSet::open() {
     current_ = 0;
     bof_ = true;
     eof_ = window_.empty();
+    blankBefore_.reset();
     state_ = DataSetState::Browse;
     notifySources();
     if (AfterOpen) AfterOpen(*this);
@@ -39,6 +41,7 @@ void DataSet::close() {
     window_.clear();
     current_ = 0;
     bof_ = eof_ = true;
+    blankBefore_.reset();
     closeCursor();
     notifySources();
 }
@@ -57,7 +60,10 @@ void DataSet::checkActive() const {
 
 void DataSet::checkBrowseMode() {
     checkActive();
-    if (state_ == DataSetState::Insert) discardBlank();
+    if (state_ != DataSetState::Insert) return;
+    discardBlank();
+    // The operation that follows may still fail; the list shows the discard in any case.
+    notifySources();
 }
 
 void DataSet::raiseBeforeScroll() {
@@ -106,9 +112,14 @@ void DataSet::landOnLast() {
     bof_ = window_.empty();
 }
 
+// A window without records is the empty dataset's: nothing in it can move.
+bool DataSet::canMove(int distance) const {
+    return distance != 0 && !window_.empty() && !(distance > 0 && eof_) && !(distance < 0 && bof_);
+}
+
 int DataSet::moveBy(int distance) {
     checkBrowseMode();
-    if (distance == 0 || (distance > 0 && eof_) || (distance < 0 && bof_)) return 0;
+    if (!canMove(distance)) return 0;
     int moved = 0;
     scroll([&] {
         bof_ = eof_ = false;
@@ -123,7 +134,8 @@ int DataSet::moveBy(int distance) {
                 break;
             }
             window_.push_back(std::move(next.front()));
-            if (int(window_.size()) > windowSize_) window_.erase(window_.begin());
+            const int extra = int(window_.size()) - windowSize_;
+            if (extra > 0) window_.erase(window_.begin(), window_.begin() + extra);
             current_ = int(window_.size()) - 1;
         }
         for (; distance < 0; ++distance, ++moved) {
@@ -137,9 +149,45 @@ int DataSet::moveBy(int distance) {
                 break;
             }
             window_.insert(window_.begin(), std::move(prior.front()));
-            if (int(window_.size()) > windowSize_) window_.pop_back();
+            if (int(window_.size()) > windowSize_) window_.resize(std::size_t(windowSize_));
             current_ = 0;
         }
+    });
+    return moved;
+}
+
+int DataSet::scrollBy(int distance) {
+    checkBrowseMode();
+    if (!canMove(distance)) return 0;
+    int moved = 0;
+    scroll([&] {
+        bof_ = eof_ = false;
+        // The window's records and, in the direction of the move, those that may enter it.
+        std::vector<Record> run;
+        int from = current_;
+        if (distance > 0) {
+            std::vector<Record> entering = readAfter(&window_.back(), distance);
+            run = window_;
+            run.insert(run.end(), std::make_move_iterator(entering.begin()), std::make_move_iterator(entering.end()));
+        } else {
+            std::vector<Record> entering = readBefore(&window_.front(), -distance);
+            run.assign(std::make_move_iterator(entering.rbegin()), std::make_move_iterator(entering.rend()));
+            run.insert(run.end(), window_.begin(), window_.end());
+            from += int(entering.size());
+        }
+        int to = from + distance;
+        if (to >= int(run.size())) {
+            to = int(run.size()) - 1;
+            eof_ = true;
+        } else if (to < 0) {
+            to = 0;
+            bof_ = true;
+        }
+        moved = std::abs(to - from);
+        const int top = std::clamp(to - current_, 0, std::max(0, int(run.size()) - windowSize_));
+        const int end = std::min(int(run.size()), top + windowSize_);
+        window_.assign(std::make_move_iterator(run.begin() + top), std::make_move_iterator(run.begin() + end));
+        current_ = to - top;
     });
     return moved;
 }
@@ -148,16 +196,44 @@ void DataSet::fill(Record record, int before) {
     before = std::clamp(before, 0, windowSize_ - 1);
     std::vector<Record> above = readBefore(&record, before);
     std::vector<Record> below = readAfter(&record, windowSize_ - 1 - int(above.size()));
-    int room = windowSize_ - 1 - int(above.size()) - int(below.size());
-    if (room > 0) {
-        std::vector<Record> more = readBefore(above.empty() ? &record : &above.back(), room);
-        above.insert(above.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    addAbove(above, &record, windowSize_ - 1 - int(above.size()) - int(below.size()));
+    assemble(std::move(above), std::move(record), std::move(below));
+}
+
+// Started in front of a record, the blank has that record and the ones after it below; started after the last, it
+// has none below. `at` null reads from the end of the data.
+void DataSet::fillAroundBlank(int before) {
+    before = std::clamp(before, 0, windowSize_ - 1);
+    const Record* at = blankBefore_ ? &*blankBefore_ : nullptr;
+    std::vector<Record> above = readBefore(at, before);
+    std::vector<Record> below;
+    const int room = windowSize_ - 1 - int(above.size());
+    if (at && room > 0) {
+        if (std::optional<Record> stored = reread(*at)) {
+            below = readAfter(&*stored, room - 1);
+            below.insert(below.begin(), std::move(*stored));
+        } else {
+            below = readAfter(at, room);
+        }
     }
+    addAbove(above, at, windowSize_ - 1 - int(above.size()) - int(below.size()));
+    if (!below.empty() && at) blankBefore_ = below.front();
+    assemble(std::move(above), blankRecord(), std::move(below));
+}
+
+void DataSet::addAbove(std::vector<Record>& above, const Record* from, int room) {
+    if (room <= 0) return;
+    std::vector<Record> more = readBefore(above.empty() ? from : &above.back(), room);
+    above.insert(above.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
+
+// `above` holds the nearest record first.
+void DataSet::assemble(std::vector<Record> above, Record current, std::vector<Record> below) {
     std::vector<Record> window;
-    window.reserve(windowSize_);
+    window.reserve(std::size_t(windowSize_));
     window.insert(window.end(), std::make_move_iterator(above.rbegin()), std::make_move_iterator(above.rend()));
     current_ = int(window.size());
-    window.push_back(std::move(record));
+    window.push_back(std::move(current));
     window.insert(window.end(), std::make_move_iterator(below.begin()), std::make_move_iterator(below.end()));
     window_ = std::move(window);
 }
@@ -174,15 +250,31 @@ void DataSet::land(std::optional<Record> record, int before) {
 }
 
 void DataSet::reorder(std::optional<Record> record) {
+    relay([&] {
+        if (record)
+            land(std::move(record), current_);
+        else
+            landOnLast();
+        setExactMarks();
+    });
+}
+
+void DataSet::setExactMarks() {
+    const Record* landed = currentRecord();
+    if (!landed) {
+        bof_ = eof_ = true;
+        return;
+    }
+    bof_ = current_ == 0 && readBefore(landed, 1).empty();
+    eof_ = current_ == int(window_.size()) - 1 && readAfter(landed, 1).empty();
+}
+
+void DataSet::relay(const std::function<void()>& reads) {
     std::vector<Record> window = window_;
-    int current = current_;
-    bool bof = bof_, eof = eof_;
+    const int current = current_;
+    const bool bof = bof_, eof = eof_;
     try {
-        land(std::move(record), current_);
-        if (const Record* landed = currentRecord()) {
-            bof_ = current_ == 0 && readBefore(landed, 1).empty();
-            eof_ = current_ == int(window_.size()) - 1 && readAfter(landed, 1).empty();
-        }
+        readTogether(reads);
     } catch (...) {
         window_ = std::move(window);
         current_ = current;
@@ -199,9 +291,10 @@ void DataSet::placeCurrentAt(int place) {
 }
 
 void DataSet::refill(int place) {
-    // A started record keeps its place until it is settled.
-    if (window_.empty() || state_ == DataSetState::Insert) return;
-    readTogether([&] { fill(window_[current_], place); });
+    if (state_ == DataSetState::Insert)
+        readTogether([&] { fillAroundBlank(place); });
+    else if (!window_.empty())
+        readTogether([&] { fill(window_[std::size_t(current_)], place); });
 }
 
 const Field* DataSet::findField(std::string_view fieldName) const {
@@ -225,6 +318,11 @@ Record DataSet::blankRecord() const {
 void DataSet::insert() {
     checkBrowseMode();
     if (!canModify()) throw DatabaseError(name_, reason::readOnlyDataset);
+    // In an empty dataset the blank stands after the last record, there being none.
+    if (const Record* current = currentRecord())
+        blankBefore_ = *current;
+    else
+        blankBefore_.reset();
     window_.insert(window_.begin() + current_, blankRecord());
     if (int(window_.size()) > windowSize_) window_.pop_back();
     state_ = DataSetState::Insert;
@@ -241,26 +339,29 @@ void DataSet::append() {
     current_ = int(window_.size()) - 1;
     bof_ = window_.size() == 1;
     eof_ = true;
+    blankBefore_.reset();
     state_ = DataSetState::Insert;
     notifySources();
 }
 
 void DataSet::cancel() {
-    if (state_ != DataSetState::Insert) return;
-    discardBlank();
-    notifySources();
+    if (state_ == DataSetState::Insert) checkBrowseMode();
 }
 
+// The blank stays pending when a read fails.
 void DataSet::discardBlank() {
+    relay([&] {
+        if (!blankBefore_) {
+            landOnLast();
+        } else if (std::optional<Record> stored = reread(*blankBefore_)) {
+            fill(std::move(*stored), current_);
+        } else {
+            landBeside(*blankBefore_, current_);
+        }
+        setExactMarks();
+    });
+    blankBefore_.reset();
     state_ = DataSetState::Browse;
-    int place = current_;
-    window_.erase(window_.begin() + current_);
-    if (window_.empty()) {
-        current_ = 0;
-        return;
-    }
-    current_ = std::min(place, int(window_.size()) - 1);
-    fill(window_[current_], current_);
 }
 
 void DataSet::deleteRecord() {
@@ -317,13 +418,7 @@ void DataSet::updateWindowSize() {
     for (DataSource* source : sources_)
         size = std::max(size, source->recordWindowNeed());
     windowSize_ = size;
-    // A smaller window keeps the current record and drops the others.
-    if (int(window_.size()) > windowSize_) {
-        Record keep = std::move(window_[current_]);
-        window_.clear();
-        window_.push_back(std::move(keep));
-        current_ = 0;
-    }
+    // The records stay as read, a pending blank among them; the next read lays the window in its new size.
 }
 
 }  // namespace spravka::data

@@ -39,11 +39,16 @@ public:
     bool active() const { return state_ != DataSetState::Inactive; }
     DataSetState state() const { return state_; }
 
-    // Moves. A move that cannot go anywhere (by zero records, or towards an end whose mark is set) raises no
-    // scroll event; first and last always raise both, also on an empty dataset.
+    // Moves. A move that cannot go anywhere (by zero records, towards an end whose mark is set, or in a window
+    // without records) raises no scroll event; first and last always raise both, also on an empty dataset.
     void first();
     void last();
+    // The current record moves inside the window and the window scrolls at its edges. Answers how many records it
+    // moved.
     int moveBy(int distance);
+    // The window scrolls with the current record, which keeps its place in it where the data allows; only the
+    // records that enter the window are read.
+    int scrollBy(int distance);
     void next() { moveBy(1); }
     void prior() { moveBy(-1); }
     bool bof() const { return bof_; }
@@ -61,13 +66,16 @@ public:
     const Field* findField(std::string_view fieldName) const;
     const Field& fieldByName(std::string_view fieldName) const;
 
-    // Editing: a blank record can be started and discarded; it is never stored. Deleting removes the stored row.
+    // Editing: a blank record can be started in front of the current record or after the last one, and discarded;
+    // it is never stored. A discard makes the record it was started in front of current again (the last record
+    // for one started after the last), read anew, in the blank's place, with each mark set exactly. Deleting
+    // removes the stored row.
     virtual bool canModify() const { return false; }
     void insert();
     void append();
     void cancel();
     void deleteRecord();
-    // Fails on a closed dataset; discards a started record.
+    // Fails on a closed dataset; discards a started record, and the controls hear of it.
     void checkBrowseMode();
 
 protected:
@@ -92,7 +100,8 @@ protected:
     // Fills the window from the last record backwards, the last record current and the at-end mark set.
     void landOnLast();
     // The current record in a new order: its neighbours read anew, its place in the window kept where the data
-    // allows, each mark set exactly. When a read fails, the window and the marks stay as they were.
+    // allows, each mark set exactly. Without one (it is gone) the last record becomes current. When a read fails,
+    // the window and the marks stay as they were.
     void reorder(std::optional<Record> record);
     void notifySources();
     // A move of the current record: before-scroll, the move, then the controls and after-scroll, also when the
@@ -106,8 +115,18 @@ private:
     void addSource(DataSource* source);
     void removeSource(DataSource* source);
     void updateWindowSize();
+    bool canMove(int distance) const;
     void refill(int place);
     void fill(Record record, int before);
+    // The window around a pending blank record, the blank `before` records from its top where the data allows.
+    void fillAroundBlank(int before);
+    // Reads more records above where the end of the data left room below.
+    void addAbove(std::vector<Record>& above, const Record* from, int room);
+    void assemble(std::vector<Record> above, Record current, std::vector<Record> below);
+    // Each mark set when the current record stands at that end of the data.
+    void setExactMarks();
+    // Runs reads that lay the window anew; when one fails, the window and the marks stay as they were.
+    void relay(const std::function<void()>& reads);
     Record blankRecord() const;
     void discardBlank();
     // After a delete: the record after the one gone, or the one before it when it was the last.
@@ -122,6 +141,8 @@ private:
     int windowSize_ = 1;
     bool bof_ = true;
     bool eof_ = true;
+    // The stored record a pending blank was started in front of; none for one started after the last record.
+    std::optional<Record> blankBefore_;
     std::vector<DataSource*> sources_;
 };
 

@@ -21,10 +21,15 @@ void DataSource::setDataSet(DataSet* dataSet) {
     if (!dataSet) return;
     dataSet_ = dataSet;
     dataSet->addSource(this);
-    // Every control attaches even when one of them lacks its field; the first such error is reported after.
+    // Every control attaches even when a read fails or one of them lacks its field; the first error is reported
+    // after.
     std::exception_ptr firstError;
     if (dataSet->active()) {
-        dataSet->refill(0);
+        try {
+            dataSet->refill(0);
+        } catch (...) {
+            firstError = std::current_exception();
+        }
         for (DataLink* link : std::vector<DataLink*>(links_)) {
             try {
                 link->bindFields();

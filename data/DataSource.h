@@ -17,8 +17,8 @@ public:
 
     DataSet* dataSet() const { return dataSet_; }
     // Every control lets go of the old dataset and shows the closed state, then the new dataset's window is filled
-    // anew around its current record (records after it first) and every control attaches to it. Also when the
-    // dataset is the one already set.
+    // anew around its current record (records after it first; a pending blank record stays, among the stored
+    // records around it) and every control attaches to it. Also when the dataset is the one already set.
     void setDataSet(DataSet* dataSet);
 
     void addLink(DataLink* link);

@@ -36,6 +36,7 @@ namespace reason {
 inline constexpr const char* closedDataset = "Cannot perform this operation on a closed dataset";
 inline constexpr const char* emptyDataset = "Cannot perform this operation on an empty dataset";
 inline constexpr const char* readOnlyDataset = "Cannot modify a read-only dataset";
+inline constexpr const char* recordChanged = "The record was changed or deleted by another program";
 std::string fieldNotFound(const std::string& fieldName);
 }  // namespace reason
 

@@ -1,10 +1,8 @@
 #include "data/DatabaseName.h"
 
-#include <algorithm>
-#include <fstream>
-
 #include "data/ProfileFile.h"
 #include "system/FileSearch.h"
+#include "system/RegularFile.h"
 
 namespace spravka::data {
 
@@ -15,17 +13,6 @@ constexpr const char* aliasSection = "Databases";
 // More than any alias file holds; a larger file is read this far.
 constexpr std::size_t largestFile = 16 << 20;
 
-std::string contentOf(const std::filesystem::path& file) {
-    std::error_code error;
-    std::uintmax_t size = std::filesystem::file_size(file, error);
-    std::ifstream in(file, std::ios::binary);
-    if (error || !in) return {};
-    std::string content(std::size_t(std::min<std::uintmax_t>(size, largestFile)), '\0');
-    in.read(content.data(), std::streamsize(content.size()));
-    content.resize(std::size_t(in.gcount()));
-    return content;
-}
-
 }  // namespace
 
 std::filesystem::path aliasFilePath() {
@@ -34,7 +21,8 @@ std::filesystem::path aliasFilePath() {
 }
 
 std::string aliasValue(const std::filesystem::path& aliasFile, const std::string& key) {
-    return profileString(contentOf(aliasFile), aliasSection, key).value_or("");
+    std::string content = system::regularFileContent(aliasFile, largestFile).value_or("");
+    return profileString(content, aliasSection, key).value_or("");
 }
 
 void DatabaseReference::setName(const std::string& name) {
@@ -63,6 +51,7 @@ DatabaseLocation resolveDatabaseName(const std::string& name, const std::optiona
             if (letter == 'C' || letter == 'c') type = TableType::Cdx;
             value.resize(semicolon);
         }
+        value = std::string(trimmedOfBlanks(value));
         if (!value.empty()) {
             location.directory = value;
             location.tableType = type;

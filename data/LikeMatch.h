@@ -13,7 +13,8 @@ char32_t foldCase(char32_t codePoint);
 char32_t otherCase(char32_t folded);
 // The code points of UTF-8 text, case-folded; an invalid sequence becomes U+FFFD.
 std::u32string foldedCodePoints(std::string_view utf8);
-// `pattern` as foldedCodePoints gives it; `escape` 0 for none.
+// `pattern` as foldedCodePoints gives it; `escape` 0 for none. Trailing blanks of the text are no part of it, as in a
+// fixed-width field.
 bool likeMatches(std::u32string_view pattern, std::string_view utf8Text, char32_t escape = 0);
 
 }  // namespace spravka::data

@@ -21,18 +21,6 @@ bool isNameCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-// The file in the directory that holds the table SQL names, found without regard to letter case.
-std::optional<std::string> tableFileFor(const std::string& directory, const std::string& table) {
-    std::error_code error;
-    std::filesystem::directory_iterator entries(directory.empty() ? "." : directory, error);
-    if (error) return std::nullopt;
-    for (const auto& entry : entries) {
-        std::filesystem::path file = entry.path().filename();
-        if (sameName(file.extension().string(), ".adt") && sameName(file.stem().string(), table)) return file.string();
-    }
-    return std::nullopt;
-}
-
 EngineError shortened(const EngineError& error) {
     if (error.reason().size() <= longestEngineText) return error;
     return EngineError(error.component(), error.reason().substr(0, longestEngineText), error.code(),
@@ -137,7 +125,7 @@ std::unique_ptr<PreparedSql> Query::prepare(const std::string& directory, const 
             const std::string& text = e.reason();
             if (text.rfind(noSuchTable, 0) != 0) throw;
             std::string table = text.substr(std::string(noSuchTable).size());
-            std::optional<std::string> file = tableFileFor(directory, table);
+            std::optional<std::string> file = connection_->findFile(system::utf8FromAnsi(table) + ".adt");
             std::string schema = std::filesystem::path(file.value_or("")).stem().string();
             if (!file || connection_->isAttached(schema)) throw;
             attached_.push_back(connection_->attach(name(), *file));
@@ -151,7 +139,7 @@ std::unique_ptr<PreparedSql> Query::prepare(const std::string& directory, const 
     }
     prepared->select = singleTableSelect(sql);
     if (prepared->select) {
-        if (std::optional<std::string> file = tableFileFor(directory, prepared->select->tableName)) {
+        if (std::optional<std::string> file = connection_->findFile(prepared->select->tableName + ".adt")) {
             prepared->tableFile = *file;
             prepared->schema = std::filesystem::path(*file).stem().string();
         }
@@ -161,7 +149,7 @@ std::unique_ptr<PreparedSql> Query::prepare(const std::string& directory, const 
 
 void Query::openCursor() {
     const std::string directory = database_.current().directory;
-    connection_ = Connection::forDirectory(directory);
+    connection_ = Connection::forDirectory(directory, name());
     try {
         const std::string sql = system::utf8FromAnsi(sqlText());
         if (prepared_ && (prepared_->directory != directory || prepared_->sql != sql || prepared_->schema.empty() ||

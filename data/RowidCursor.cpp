@@ -7,6 +7,7 @@
 #include "data/DatabaseError.h"
 #include "data/LikePrefixRange.h"
 #include "data/RecordRows.h"
+#include "data/RowidName.h"
 #include "data/SqlIdentifier.h"
 #include "system/CodePage.h"
 
@@ -16,18 +17,6 @@ namespace {
 
 constexpr std::int64_t smallestRowid = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t largestRowid = std::numeric_limits<std::int64_t>::max();
-
-// The name under which the rowid is selected: the first of the engine's three names for it that no column takes.
-std::string rowidName(const std::string& component, const std::vector<std::string>& columnNames) {
-    for (const char* name : {"rowid", "_rowid_", "oid"}) {
-        bool taken = false;
-        for (const std::string& column : columnNames)
-            taken = taken || sameName(column, name);
-        if (!taken) return name;
-    }
-    throw DatabaseError(component,
-                        "Cannot address the records of a table whose columns are named rowid, _rowid_ and oid");
-}
 
 // A parameter name of ours that the query's own text does not use.
 std::string freeParameterName(std::string name, const std::vector<std::string>& taken) {

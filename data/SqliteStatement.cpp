@@ -1,5 +1,6 @@
 #include "data/SqliteStatement.h"
 
+#include <cerrno>
 #include <utility>
 
 #include "data/DatabaseError.h"
@@ -7,10 +8,17 @@
 
 namespace spravka::data {
 
+EngineError engineError(const std::string& component, sqlite3* db, int rc) {
+    // SQLite tells a write that the file-size limit refuses as a general I/O error; to the user it is a full disk.
+    // The engine keeps the system's error for some failures only (not for a failed commit): the thread's tells then.
+    bool tooLarge = errno == EFBIG || (db && sqlite3_system_errno(db) == EFBIG);
+    std::string utf8 = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if ((rc & 0xff) == SQLITE_IOERR && tooLarge) utf8 = sqlite3_errstr(SQLITE_FULL);
+    return EngineError(component, system::ansiFromUtf8(utf8), rc, db ? sqlite3_extended_errcode(db) : rc);
+}
+
 void throwEngineError(const std::string& component, sqlite3* db, int rc) {
-    std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    int extended = db ? sqlite3_extended_errcode(db) : rc;
-    throw EngineError(component, text, rc, extended);
+    throw engineError(component, db, rc);
 }
 
 SqliteStatement::SqliteStatement(sqlite3* db, const std::string& component, const std::string& sql)
@@ -73,10 +81,9 @@ bool SqliteStatement::step() {
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     // The statement's error is reported by reset in the legacy interface; prepare_v3 reports it at once.
-    std::string text = sqlite3_errmsg(db_);
-    int extended = sqlite3_extended_errcode(db_);
+    EngineError error = engineError(component_, db_, rc);
     sqlite3_reset(statement_);
-    throw EngineError(component_, text, rc, extended);
+    throw error;
 }
 
 void SqliteStatement::reset() {

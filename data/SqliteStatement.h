@@ -8,12 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "data/DatabaseError.h"
 #include "data/SqlValue.h"
 #include "system/AnsiString.h"
 
 namespace spravka::data {
 
-// Throws the engine's error for `rc` on `db`, behind the component's name.
+// The engine's error for `rc` on `db` (the text of `rc` alone without a connection), behind the component's name,
+// its text in the code page.
+EngineError engineError(const std::string& component, sqlite3* db, int rc);
 [[noreturn]] void throwEngineError(const std::string& component, sqlite3* db, int rc);
 
 // Owns one prepared statement. Every read runs through a Cursor, which resets the statement when it ends, so that no

@@ -7,6 +7,7 @@
 #include "data/ColumnType.h"
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
+#include "data/RowidName.h"
 #include "data/SqlIdentifier.h"
 #include "data/SqliteStatement.h"
 #include "data/TableOrder.h"
@@ -85,6 +86,10 @@ void Table::readDefinitions() {
             fieldDefs_.push_back({std::string(columns.text(0)), type.type, type.size});
         }
     }
+    std::vector<std::string> columnNames;
+    for (const FieldDef& def : fieldDefs_)
+        columnNames.push_back(def.name);
+    rowid_ = rowidName(name(), columnNames);
     columnOfField_.clear();
     for (const Field& field : fields_) {
         const FieldDef* column = nullptr;
@@ -140,8 +145,10 @@ TableOrder& Table::orderFor(const std::string& indexName) {
         StatementReset resetAfter(columns);
         while (columns.step()) {
             if (columns.integer(3) < 0)
-                throw EngineError(name(), "index " + def->name + " orders by an expression, which cannot be searched",
-                                  SQLITE_ERROR, SQLITE_ERROR);
+                throw EngineError(
+                    name(),
+                    "index " + system::ansiFromUtf8(def->name) + " orders by an expression, which cannot be searched",
+                    SQLITE_ERROR, SQLITE_ERROR);
             keys.push_back({std::string(columns.text(0)), std::string(columns.text(1)), columns.integer(2) != 0});
         }
     }
@@ -151,8 +158,8 @@ TableOrder& Table::orderFor(const std::string& indexName) {
     for (std::size_t i = 0; i < fields_.size(); ++i)
         read.push_back({columnOfField_[i], fields_[i].size});
     std::string tableName = std::filesystem::path(tableName_).stem().string();
-    cached = std::make_unique<TableOrder>(connection_->handle(), name(), schema_, tableName, def->name, std::move(keys),
-                                          std::move(read));
+    cached = std::make_unique<TableOrder>(connection_->handle(), name(), schema_, tableName, rowid_, def->name,
+                                          std::move(keys), std::move(read));
     return *cached;
 }
 
@@ -166,14 +173,10 @@ void Table::setIndexName(const std::string& indexName) {
     TableOrder* previous = std::exchange(order_, &order);
     try {
         readTogether([&] {
+            // A current record that another process deleted gives way to the last record, as it does when an
+            // exact search goes back to it.
             std::optional<Record> current;
-            if (const Record* record = currentRecord()) {
-                current = order.byRowid(record->id);
-                if (!current) {
-                    std::vector<Record> first = order.first(1);
-                    if (!first.empty()) current = std::move(first.front());
-                }
-            }
+            if (const Record* record = currentRecord()) current = order.byRowid(record->id);
             reorder(std::move(current));
         });
     } catch (...) {
@@ -202,16 +205,38 @@ void Table::deleteStored(const Record& record) {
     std::string tableName = std::filesystem::path(tableName_).stem().string();
     SqliteStatement begin(db, name(), "BEGIN IMMEDIATE");
     begin.run();
+    bool deleted = false;
     try {
-        SqliteStatement remove(
-            db, name(), "DELETE FROM " + sqlIdentifier(schema_) + "." + sqlIdentifier(tableName) + " WHERE rowid = ?1");
-        remove.bindInt(1, record.id);
-        remove.run();
+        // Another program may have deleted the record and given its rowid to a new one, or refilled the table: only
+        // the row that still holds what the window read is the record the user sees. The write lock keeps it so
+        // between the read and the delete.
+        std::optional<Record> stored = order_->byRowid(record.id);
+        if (stored && stored->key == record.key && stored->values == record.values) {
+            SqliteStatement remove(db, name(),
+                                   "DELETE FROM " + sqlIdentifier(schema_) + "." + sqlIdentifier(tableName) +
+                                       " WHERE " + rowid_ + " = ?1");
+            remove.bindInt(1, record.id);
+            remove.run();
+            deleted = true;
+        }
         SqliteStatement(db, name(), "COMMIT").run();
     } catch (...) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    if (deleted) return;
+    // The window shows what the table holds now from the record's place on, before the user hears why.
+    readTogether([&] {
+        std::vector<Record> previous = order_->before(record, 1);
+        std::vector<Record> here = previous.empty() ? order_->first(1) : order_->after(previous.front(), 1);
+        if (here.empty()) {
+            landOnLast();
+        } else {
+            land(std::move(here.front()), current());
+        }
+    });
+    notifySources();
+    throw DatabaseError(name(), reason::recordChanged);
 }
 
 void Table::readTogether(const std::function<void()>& reads) {
@@ -228,7 +253,7 @@ std::string Table::searchValue(const std::vector<AnsiString>& values) const {
     if (values.size() > fieldCount) throw EngineError(name(), tooManyValues, componentErrorCode, componentErrorCode);
     std::string keyField = def->fields.substr(0, def->fields.find(';'));
     const Field* field = findField(keyField);
-    if (!field) throw DatabaseError(name(), reason::fieldNotFound(keyField));
+    if (!field) throw DatabaseError(name(), reason::fieldNotFound(system::ansiFromUtf8(keyField)));
     AnsiString value = values.empty() ? AnsiString() : values.front();
     if (int(value.size()) > field->size) value.resize(std::size_t(field->size));
     return system::utf8FromAnsi(value);

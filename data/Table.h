@@ -30,7 +30,8 @@ public:
     TableType tableType() const { return database_.location().tableType; }
 
     // Selects the tag at once on an open table (the current record stays current, its neighbours re-read in the
-    // new order); a tag the table lacks is an error and leaves the previous order. A closed table records the name.
+    // new order; the last record when it is gone); a tag the table lacks is an error and leaves the previous order.
+    // A closed table records the name.
     void setIndexName(const std::string& indexName);
     const std::string& indexName() const { return indexName_; }
 
@@ -76,6 +77,7 @@ private:
     bool readOnly_ = false;
     std::shared_ptr<Connection> connection_;
     std::string schema_;
+    std::string rowid_;                                          // the name that addresses the stored rows
     std::map<std::string, std::unique_ptr<TableOrder>> orders_;  // by upper-case tag name
     TableOrder* order_ = nullptr;
 };

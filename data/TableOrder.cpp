@@ -1,6 +1,7 @@
 #include "data/TableOrder.h"
 
 #include <limits>
+#include <string_view>
 
 #include "data/RecordRows.h"
 #include "data/SqlIdentifier.h"
@@ -13,28 +14,28 @@ std::string collated(const KeyColumn& key) {
     return key.collation.empty() ? "" : " COLLATE " + sqlIdentifier(key.collation);
 }
 
-std::string orderBy(const std::vector<KeyColumn>& keys, bool backwards) {
+std::string orderBy(const std::vector<KeyColumn>& keys, const std::string& rowid, bool backwards) {
     std::string sql = " ORDER BY ";
     for (const KeyColumn& key : keys)
         sql += sqlIdentifier(key.name) + collated(key) + (key.descending != backwards ? " DESC, " : ", ");
-    return sql + (backwards ? "rowid DESC" : "rowid");
+    return sql + rowid + (backwards ? " DESC" : "");
 }
 
 std::string parameter(int number, const KeyColumn& key) {
-    return "?" + std::to_string(number) + collated(key);
+    return std::string("?").append(std::to_string(number)).append(collated(key));
 }
 
 // Rows after (or before) the record whose key is in parameters 1..n and its rowid in n+1, for one ascending key
 // column that holds a value: a row value seeks on the whole (key, rowid) at once. The collations stand on the
 // parameters so that the planner keeps the index.
-std::string rowValueCondition(const KeyColumn& key, bool backwards) {
-    return " WHERE (" + sqlIdentifier(key.name) + ", rowid)" + (backwards ? " < (" : " > (") + parameter(1, key) +
-           ", ?2 COLLATE BINARY)";
+std::string rowValueCondition(const KeyColumn& key, const std::string& rowid, bool backwards) {
+    return " WHERE (" + sqlIdentifier(key.name) + ", " + rowid + ")" + (backwards ? " < (" : " > (") +
+           parameter(1, key) + ", ?2 COLLATE BINARY)";
 }
 
 // The same for any key, spelled out column by column. A key without a value (NULL) comes first in an ascending
 // column and last in a descending one.
-std::string spelledOutCondition(const std::vector<KeyColumn>& keys, bool backwards) {
+std::string spelledOutCondition(const std::vector<KeyColumn>& keys, const std::string& rowid, bool backwards) {
     std::string sql = " WHERE ";
     for (std::size_t i = 0; i <= keys.size(); ++i) {
         sql += i ? " OR (" : "(";
@@ -46,11 +47,16 @@ std::string spelledOutCondition(const std::vector<KeyColumn>& keys, bool backwar
             sql += greater ? "((" + p + ") IS NULL AND " + k + " IS NOT NULL OR " + k + " > " + p + ")"
                            : "(" + k + " IS NULL AND (" + p + ") IS NOT NULL OR " + k + " < " + p + ")";
         } else {
-            sql += std::string("rowid") + (backwards ? " < ?" : " > ?") + std::to_string(keys.size() + 1);
+            sql += rowid + (backwards ? " < ?" : " > ?") + std::to_string(keys.size() + 1);
         }
         sql += ")";
     }
     return sql;
+}
+
+// Trailing blanks are no part of a key, as in a fixed-width field: a value of blanks is the empty value.
+std::string_view withoutTrailingBlanks(std::string_view utf8) {
+    return utf8.substr(0, utf8.find_last_not_of(' ') + 1);
 }
 
 bool hasNullKey(const Record& record) {
@@ -62,9 +68,10 @@ bool hasNullKey(const Record& record) {
 }  // namespace
 
 TableOrder::TableOrder(sqlite3* db, const std::string& component, const std::string& schema, const std::string& table,
-                       const std::string& tag, std::vector<KeyColumn> keys, std::vector<ReadColumn> columns)
+                       const std::string& rowid, const std::string& tag, std::vector<KeyColumn> keys,
+                       std::vector<ReadColumn> columns)
     : keys_(std::move(keys)), columns_(std::move(columns)) {
-    std::string select = "SELECT rowid";
+    std::string select = "SELECT " + rowid;
     for (const KeyColumn& key : keys_)
         select += ", " + sqlIdentifier(key.name);
     for (const ReadColumn& column : columns_)
@@ -75,24 +82,31 @@ TableOrder::TableOrder(sqlite3* db, const std::string& component, const std::str
     const KeyColumn& firstKey = keys_.front();
     std::string firstKeyName = sqlIdentifier(firstKey.name);
     auto prepare = [&](const std::string& sql) { return SqliteStatement(db, component, select + indexed + sql); };
+    std::string forwards = orderBy(keys_, rowid, false), backwards = orderBy(keys_, rowid, true);
 
     rowValues_ = keys_.size() == 1 && !firstKey.descending;
-    first_ = prepare(orderBy(keys_, false) + " LIMIT ?1");
-    last_ = prepare(orderBy(keys_, true) + " LIMIT ?1");
-    after_ = prepare(spelledOutCondition(keys_, false) + orderBy(keys_, false) + limit);
-    before_ = prepare(spelledOutCondition(keys_, true) + orderBy(keys_, true) + limit);
+    first_ = prepare(forwards + " LIMIT ?1");
+    last_ = prepare(backwards + " LIMIT ?1");
+    after_ = prepare(spelledOutCondition(keys_, rowid, false) + forwards + limit);
+    before_ = prepare(spelledOutCondition(keys_, rowid, true) + backwards + limit);
     if (rowValues_) {
-        valuedAfter_ = prepare(rowValueCondition(firstKey, false) + orderBy(keys_, false) + " LIMIT ?3");
-        valuedBefore_ = prepare(rowValueCondition(firstKey, true) + orderBy(keys_, true) + " LIMIT ?3");
-        unvaluedFirst_ = prepare(" WHERE " + firstKeyName + " IS NULL AND rowid > ?1 ORDER BY rowid LIMIT ?2");
-        unvaluedLast_ = prepare(" WHERE " + firstKeyName + " IS NULL AND rowid < ?1 ORDER BY rowid DESC LIMIT ?2");
-        valuedFirst_ = prepare(" WHERE " + firstKeyName + " IS NOT NULL" + orderBy(keys_, false) + " LIMIT ?1");
+        valuedAfter_ = prepare(rowValueCondition(firstKey, rowid, false) + forwards + " LIMIT ?3");
+        valuedBefore_ = prepare(rowValueCondition(firstKey, rowid, true) + backwards + " LIMIT ?3");
+        std::string unvalued = " WHERE " + firstKeyName + " IS NULL AND " + rowid;
+        unvaluedFirst_ = prepare(unvalued + " > ?1 ORDER BY " + rowid + " LIMIT ?2");
+        unvaluedLast_ = prepare(unvalued + " < ?1 ORDER BY " + rowid + " DESC LIMIT ?2");
+        valuedFirst_ = prepare(" WHERE " + firstKeyName + " IS NOT NULL" + forwards + " LIMIT ?1");
     }
     nearest_ = prepare(" WHERE " + firstKeyName + (firstKey.descending ? " <= " : " >= ") + parameter(1, firstKey) +
-                       orderBy(keys_, false) + " LIMIT 1");
-    exact_ = prepare(" WHERE " + firstKeyName + " = " + parameter(1, firstKey) + orderBy(keys_, false) + " LIMIT 1");
-    exactUnvalued_ = prepare(" WHERE " + firstKeyName + " IS NULL" + orderBy(keys_, false) + " LIMIT 1");
-    byRowid_ = SqliteStatement(db, component, select + from + " WHERE rowid = ?1");
+                       forwards + " LIMIT 1");
+    // The keys that are the value followed by blanks lie from the value up to the value followed by " !", which
+    // sorts after every run of blanks in any of the engine's collations: the tag seeks that range in its own
+    // collation, and rtrim() keeps the keys that are the value exactly.
+    exact_ = prepare(" WHERE " + firstKeyName + " >= " + parameter(1, firstKey) + " AND " + firstKeyName +
+                     " < (?1 || ' !')" + collated(firstKey) + " AND rtrim(" + firstKeyName +
+                     ") = " + parameter(1, firstKey) + forwards + " LIMIT 1");
+    exactUnvalued_ = prepare(" WHERE " + firstKeyName + " IS NULL" + forwards + " LIMIT 1");
+    byRowid_ = SqliteStatement(db, component, select + from + " WHERE " + rowid + " = ?1");
 }
 
 std::vector<Record> TableOrder::read(SqliteStatement& statement, int count) {
@@ -162,27 +176,29 @@ std::vector<Record> TableOrder::rowids(SqliteStatement& statement, std::int64_t 
 }
 
 std::optional<Record> TableOrder::nearest(const std::string& utf8Value) {
+    std::string_view value = withoutTrailingBlanks(utf8Value);
     // Every key qualifies for the empty value, the rows without a key too.
-    if (utf8Value.empty()) {
+    if (value.empty()) {
         std::vector<Record> found = first(1);
         if (found.empty()) return std::nullopt;
         return std::move(found.front());
     }
-    nearest_.bindText(1, utf8Value);
+    nearest_.bindText(1, value);
     std::vector<Record> found = read(nearest_, 1);
     if (found.empty()) return std::nullopt;
     return std::move(found.front());
 }
 
 std::optional<Record> TableOrder::exact(const std::string& utf8Value) {
+    std::string_view value = withoutTrailingBlanks(utf8Value);
     // A key never written is the field's empty value, and comes first in an ascending order.
-    if (utf8Value.empty() && !keys_.front().descending) {
+    if (value.empty() && !keys_.front().descending) {
         std::vector<Record> unvalued = read(exactUnvalued_, 1);
         if (!unvalued.empty()) return std::move(unvalued.front());
     }
-    exact_.bindText(1, utf8Value);
+    exact_.bindText(1, value);
     std::vector<Record> found = read(exact_, 1);
-    if (found.empty() && utf8Value.empty()) found = read(exactUnvalued_, 1);
+    if (found.empty() && value.empty()) found = read(exactUnvalued_, 1);
     if (found.empty()) return std::nullopt;
     return std::move(found.front());
 }

@@ -27,14 +27,18 @@ struct ReadColumn {
 // seeks, takes a few rows and resets at once, so no statement or lock outlives it.
 class TableOrder {
 public:
+    // `rowid` is the name that addresses the stored rows (RowidName.h).
     TableOrder(sqlite3* db, const std::string& component, const std::string& schema, const std::string& table,
-               const std::string& tag, std::vector<KeyColumn> keys, std::vector<ReadColumn> columns);
+               const std::string& rowid, const std::string& tag, std::vector<KeyColumn> keys,
+               std::vector<ReadColumn> columns);
 
     std::vector<Record> first(int count);
     std::vector<Record> last(int count);
     std::vector<Record> after(const Record& from, int count);
     std::vector<Record> before(const Record& from, int count);
-    // The first record whose first key column is not less than the value, or equal to it.
+    // The first record whose first key column is not less than the value, or equal to it; trailing blanks of the
+    // value and of the keys make no difference, whatever the column's collation, and a key never written (NULL) is
+    // the empty value.
     std::optional<Record> nearest(const std::string& utf8Value);
     std::optional<Record> exact(const std::string& utf8Value);
     // The row in this order (its key read anew), or none when it is gone.

@@ -51,7 +51,7 @@ bool isNameCharacter(char c) {
 }
 
 bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
 std::string_view withoutBlanks(std::string_view text) {
@@ -60,6 +60,12 @@ std::string_view withoutBlanks(std::string_view text) {
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
     return text;
+}
+
+// One pair of quotes around the whole value is no part of it.
+std::string_view withoutQuotes(std::string_view value) {
+    bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+    return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
 bool isName(std::string_view text) {
@@ -71,7 +77,8 @@ bool isName(std::string_view text) {
 
 // The lookup as the system's profile reader does it, written out for files of plain lines: blank lines, comment
 // lines starting with ";", "[section]" and "key=value", each with blanks around its parts. Every line is trimmed;
-// a value is taken whole, of any length, ";" included. The first key of the name in section "Databases" counts.
+// a value is taken whole, of any length, ";" included, less one pair of quotes around it. The first key of the name
+// in section "Databases" counts.
 // None when a line is not that plain.
 std::optional<std::string> plainLookup(std::string_view file, std::string_view name) {
     std::string section;
@@ -88,7 +95,7 @@ std::optional<std::string> plainLookup(std::string_view file, std::string_view n
         std::size_t sign = line.find('=');
         if (sign == std::string_view::npos || !isName(withoutBlanks(line.substr(0, sign)))) return std::nullopt;
         if (!found && sameLetters(section, "Databases") && sameLetters(withoutBlanks(line.substr(0, sign)), name))
-            found = std::string(withoutBlanks(line.substr(sign + 1)));
+            found = std::string(withoutQuotes(withoutBlanks(line.substr(sign + 1))));
     }
     return found.value_or("");
 }
@@ -132,14 +139,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (directory.size() > 1 && (directory.back() == '/' || directory.back() == '\\')) directory.pop_back();
         return directory;
     };
-    std::string directory = value.substr(0, value.find(';'));
+    std::string directory(withoutBlanks(value.substr(0, value.find(';'))));
     bool isPath = name.find_first_of("/\\") != std::string::npos;
     if (isPath || directory.empty()) {
         check(location.directory == withoutTrailingSeparator(name), "a path or a name without alias is the directory");
         check(!location.fromAlias && location.tableType == TableType::Adt, "no alias, no table type");
     } else {
         check(location.fromAlias, "an alias value holds for the run");
-        check(location.directory == withoutTrailingSeparator(directory), "the alias value up to ';' is the directory");
+        check(location.directory == withoutTrailingSeparator(directory),
+              "the alias value up to ';', trimmed, is the directory");
         std::size_t semicolon = value.find(';');
         char letter = semicolon != std::string::npos && semicolon + 1 < value.size() ? value[semicolon + 1] : 0;
         TableType type = letter == 'N' || letter == 'n'   ? TableType::Ntx

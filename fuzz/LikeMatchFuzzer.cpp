@@ -99,11 +99,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t zero = input.find('\0');
     if (zero == std::string_view::npos) return 0;
     std::string_view pattern = input.substr(0, zero), text = input.substr(zero + 1);
+    // Trailing blanks are no part of a stored value.
+    std::string_view value = text.substr(0, text.find_last_not_of(' ') + 1);
 
     std::u32string foldedPattern = foldedCodePoints(pattern);
     bool matches = likeMatches(foldedPattern, text, escape);
-    check(matches == likeByDefinition(foldedPattern, foldedCodePoints(text), escape), "LIKE as defined");
-    check(likeMatches(foldedCodePoints(text), text) || text.find_first_of("%_") != std::string_view::npos,
+    check(matches == likeByDefinition(foldedPattern, foldedCodePoints(value), escape), "LIKE as defined");
+    check(likeMatches(foldedCodePoints(value), text) || text.find_first_of("%_") != std::string_view::npos,
           "a text without pattern characters matches itself");
     for (char32_t c : foldedPattern)
         check(foldCase(c) == c, "folding is done once for all");
@@ -119,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The engine's own LIKE folds ASCII alone; on ASCII text both must agree.
     static sqlite3* engines = connection(false);
     if (isAscii(pattern) && isAscii(text) && text.find('\0') == std::string_view::npos && escape < 0x80)
-        check(sqlLike(engines, pattern, text, escape) == std::vector<int>{matches, matches},
+        check(sqlLike(engines, pattern, value, escape) == std::vector<int>{matches, matches},
               "on ASCII text the engine's own LIKE agrees");
     return 0;
 }

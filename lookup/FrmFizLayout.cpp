@@ -77,7 +77,7 @@ SpeedButton* speedButton(TfrmFiz& form, const char* name, Bounds b, const char* 
 
 void readWindow(TfrmFiz& f) {
     f.setCaption(text("Владельцы телефонов г. Велемирска - версия август 2007"));
-    f.setStoredBounds(369, 174, 514, 487);
+    f.setStoredBounds(f.scaled(369), f.scaled(174), f.scaled(514), f.scaled(487));
     f.setCentredAtFirstShow(true);
     f.onActivate = [&f] { f.FormActivate(&f); };
 }

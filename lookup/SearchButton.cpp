@@ -36,7 +36,8 @@ void TfrmFiz::btnSearchClick(QObject*) {
             break;
         case 1:
             if (holds(EditFam->ansiText(), '%') || holds(EditFam->ansiText(), '_') || CheckBox1->isChecked()) {
-                if (CheckBox1->isChecked()) EditFam->setAnsiText("%" + EditFam->ansiText() + "%");
+                if (CheckBox1->isChecked())
+                    EditFam->setAnsiText(AnsiString("%").append(EditFam->ansiText()).append("%"));
                 // The typed text comes back whatever happens to the query.
                 auto putBack = [this] {
                     if (!CheckBox1->isChecked()) return;

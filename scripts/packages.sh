@@ -1,10 +1,10 @@
 # The Debian packages that build, run and test the program. Sourced by the other scripts.
 SPRAVKA_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libsqlite3-dev libx11-dev
+  qt6-base-dev qt6-translations-l10n libsqlite3-dev libx11-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-xserver-utils x11-utils xauth fonts-dejavu-core fonts-dejavu-extra
-  x11-xkb-utils sqlite3 imagemagick tesseract-ocr tesseract-ocr-eng
+  xvfb openbox xdotool x11-xserver-utils x11-utils xauth fonts-dejavu-core fonts-dejavu-extra
+  x11-xkb-utils sqlite3 imagemagick tesseract-ocr tesseract-ocr-eng tesseract-ocr-rus
   clang libclang-rt-dev
 )
 

@@ -15,7 +15,7 @@ namespace spravka::tools {
 
 namespace {
 
-constexpr int written = 0, failed = 1, refused = 2;
+constexpr int done = 0, failed = 1, refused = 2;
 constexpr std::size_t defaultCount = 100'000;
 constexpr std::uint64_t defaultSeed = 1;
 
@@ -26,16 +26,36 @@ std::optional<std::uint64_t> numberIn(std::string_view text) {
     return value;
 }
 
-void usage(std::ostream& errors) {
-    errors << "usage: make_demo_directory <directory> [count] [seed]\n"
+void usage(std::ostream& stream) {
+    stream << "usage: make_demo_directory <directory> [count] [seed]\n"
               "  writes <directory>/abon.adt with count subscribers (default "
            << defaultCount << ", at most " << DemoDirectory::largestCount << ") made from seed (default " << defaultSeed
            << ")\n";
 }
 
+bool asksForHelp(const std::string& argument) {
+    return argument == "--help" || argument == "-h";
+}
+
+// The command takes no options, so a directory named like one is a mistyped option rather than a place to write.
+bool looksLikeAnOption(const std::string& argument) {
+    return argument.size() > 1 && argument[0] == '-';
+}
+
 }  // namespace
 
 int runMakeDemoDirectory(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors) {
+    for (const std::string& argument : arguments) {
+        if (asksForHelp(argument)) {
+            usage(out);
+            return done;
+        }
+    }
+    if (!arguments.empty() && looksLikeAnOption(arguments[0])) {
+        errors << "make_demo_directory: unknown option \"" << arguments[0] << "\"\n";
+        usage(errors);
+        return refused;
+    }
     if (arguments.empty() || arguments.size() > 3 || arguments[0].empty()) {
         usage(errors);
         return refused;
@@ -62,7 +82,7 @@ int runMakeDemoDirectory(const std::vector<std::string>& arguments, std::ostream
     }
     out << "make_demo_directory: " << *count << " subscribers written to "
         << (std::filesystem::path(arguments[0]) / "abon.adt").string() << "\n";
-    return written;
+    return done;
 }
 
 }  // namespace spravka::tools

@@ -222,14 +222,18 @@ void DBCtrlGrid::act(const std::function<void(data::DataSet&)>& action) {
     });
 }
 
+// One record back or forward: the selection moves inside the window, or the window scrolls under the kept panel.
+int DBCtrlGrid::step(data::DataSet& dataSet, int distance, bool keepPanel) {
+    return keepPanel ? dataSet.scrollBy(distance) : dataSet.moveBy(distance);
+}
+
 // A pending blank record is settled first: moving back discards it and moves nothing.
 void DBCtrlGrid::priorRecord(data::DataSet& dataSet, bool keepPanel) {
     if (dataSet.state() == data::DataSetState::Insert) {
         dataSet.cancel();
         return;
     }
-    const int panel = dataSet.current();
-    if (dataSet.moveBy(-1) != 0 && keepPanel) dataSet.placeCurrentAt(panel);
+    step(dataSet, -1, keepPanel);
 }
 
 // Past the last record a modifiable dataset starts a blank record. A pending blank record is discarded without a
@@ -239,12 +243,7 @@ void DBCtrlGrid::nextRecord(data::DataSet& dataSet, bool keepPanel) {
         if (!dataSet.eof()) dataSet.cancel();
         return;
     }
-    const int panel = dataSet.current();
-    if (dataSet.moveBy(1) != 0) {
-        if (keepPanel) dataSet.placeCurrentAt(panel);
-    } else if (canInsert(dataSet)) {
-        dataSet.append();
-    }
+    if (step(dataSet, 1, keepPanel) == 0 && canInsert(dataSet)) dataSet.append();
 }
 
 void DBCtrlGrid::page(data::DataSet& dataSet, int direction) {
@@ -252,9 +251,7 @@ void DBCtrlGrid::page(data::DataSet& dataSet, int direction) {
         if (direction < 0 || !dataSet.eof()) dataSet.cancel();
         return;
     }
-    const int panel = dataSet.current();
-    dataSet.moveBy(direction * pageSize);
-    dataSet.placeCurrentAt(panel);
+    dataSet.scrollBy(direction * pageSize);
 }
 
 // The pressed record becomes current. A pending blank record is discarded first, which re-lays the window, so the

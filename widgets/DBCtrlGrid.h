@@ -93,6 +93,7 @@ private:
 
     // What keys, presses and the scroll bar ask of the dataset; each returns after at most one repaint.
     void act(const std::function<void(data::DataSet&)>& action);
+    static int step(data::DataSet& dataSet, int distance, bool keepPanel);
     void priorRecord(data::DataSet& dataSet, bool keepPanel);
     void nextRecord(data::DataSet& dataSet, bool keepPanel);
     void page(data::DataSet& dataSet, int direction);

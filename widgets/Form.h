@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <exception>
 #include <functional>
 
 #include "system/AnsiString.h"
@@ -19,7 +20,8 @@ public:
     QWidget* client() const { return client_; }
 
     void setCaption(const AnsiString& caption);
-    // The outer size, frame and title bar included, and the stored place, which centring overrides.
+    // The outer size, frame and title bar included, and the place of the frame's top-left corner, which centring
+    // overrides. The window manager's frame is taken off the client area when the window is first shown.
     void setStoredBounds(int left, int top, int width, int height);
     // Placed in the middle of the screen when it is shown for the first time.
     void setCentredAtFirstShow(bool centred) { centred_ = centred; }
@@ -30,7 +32,8 @@ public:
     int scaled(int value) const;
 
     // Raised when the window first becomes the application's active window, with the keyboard focus already in
-    // it. Qt activates a window again after every modal box it opened; that is no activation of its own.
+    // it, and at the latest before the window is first painted. Qt activates a window again after every modal box
+    // it opened; that is no activation of its own.
     std::function<void()> onActivate;
     bool hasBeenActivated() const { return activated_; }
 
@@ -39,14 +42,22 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Gives the window its stored outer size around a frame of these margins, at its stored or centred place.
+    void placeAroundFrame(const QMargins& frame);
+    // The first activation; answers what escaped it, if anything.
+    std::exception_ptr activateFirstTime();
+
     QScrollArea* scrollArea_;
     QWidget* client_;
-    QSize storedSize_{0, 0};
+    QRect storedBounds_;
     bool centred_ = false;
     bool shownBefore_ = false;
+    bool placedAtFirstShow_ = false;
+    bool exposedBefore_ = false;
     bool activated_ = false;
 };
 

@@ -70,11 +70,14 @@ void RadioGroup::buttonClicked(int index) {
     emit itemChosen();
 }
 
+// An arrow key from an item that has the focus without the selection (a press released outside it) may land on the
+// selected item: that changes nothing and raises nothing.
 void RadioGroup::choose(int index) {
+    const bool changed = index != itemIndex_;
     itemIndex_ = index;
     check(index);
     button(index)->setFocus(Qt::TabFocusReason);
-    emit itemChosen();
+    if (changed) emit itemChosen();
 }
 
 // Checks the item without Qt's click, and makes it the group's one tab stop; a mouse press still focuses the others.

@@ -11,9 +11,9 @@ namespace spravka::widgets {
 
 // A captioned group of radio items in equal columns, one of which is selected (itemIndex, -1 for none).
 // itemChosen is emitted only when the user changes the selection: a click on another item, or an arrow key on
-// the focused item (Right and Down the next, Left and Up the previous, wrapping round); the new index is in place
-// by then. The group itself is no tab stop: Tab reaches only the selected item, and the focus follows the
-// selection.
+// the focused item (Right and Down the next, Left and Up the previous, wrapping round) that lands on another item
+// than the selected one; the new index is in place by then. The group itself is no tab stop: Tab reaches only the
+// selected item, and the focus follows the selection.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 

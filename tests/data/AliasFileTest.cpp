@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -45,12 +49,19 @@ const std::string longPath = "/srv/" + std::string(240, 'p');
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AliasFileAsItIsWritten,
-    testing::Values(AliasLines{"WindowsLineEnds", "[Databases]\r\nOther=/x\r\nDBphone=/srv/phone\r\n", "/srv/phone"},
-                    AliasLines{"BlanksAroundTheSign", "[Databases]\nDBphone = /srv/phone \n", "/srv/phone"},
-                    AliasLines{"AnIndentedKeyAfterAnotherKey", "[Databases]\nOther=/x\n   DBphone=/srv/phone\n",
-                               "/srv/phone"},
-                    AliasLines{"ALongDirectory", "[Databases]\nDBphone=" + longPath + "\n", longPath},
-                    AliasLines{"NoLineEndAtTheEnd", "[Databases]\nDBphone=/srv/phone", "/srv/phone"}),
+    testing::Values(
+        AliasLines{"WindowsLineEnds", "[Databases]\r\nOther=/x\r\nDBphone=/srv/phone\r\n", "/srv/phone"},
+        AliasLines{"BlanksAroundTheSign", "[Databases]\nDBphone = /srv/phone \n", "/srv/phone"},
+        AliasLines{"AnIndentedKeyAfterAnotherKey", "[Databases]\nOther=/x\n   DBphone=/srv/phone\n", "/srv/phone"},
+        AliasLines{"ALongDirectory", "[Databases]\nDBphone=" + longPath + "\n", longPath},
+        AliasLines{"NoLineEndAtTheEnd", "[Databases]\nDBphone=/srv/phone", "/srv/phone"},
+        // The profile reader drops one pair of quotes around the whole value.
+        AliasLines{"AValueInDoubleQuotes", "[Databases]\nDBphone=\"/srv/phones\"\n", "/srv/phones"},
+        AliasLines{"AValueInSingleQuotes", "[Databases]\nDBphone='/srv/phones'\n", "/srv/phones"},
+        AliasLines{"QuotesAroundPartOfTheValueStay", "[Databases]\nDBphone=\"/srv/phones\";C\n", "\"/srv/phones\""},
+        AliasLines{"AnUnpairedQuoteStays", "[Databases]\nDBphone=\"/srv/phones\n", "\"/srv/phones"},
+        AliasLines{"ABlankBeforeTheSemicolon", "[Databases]\nDBphone=/srv/phones ;C\n", "/srv/phones"},
+        AliasLines{"BlanksInsideTheQuotes", "[Databases]\nDBphone=\" /srv/phones ;C\"\n", "/srv/phones"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(AliasFileThatCannotBeRead, LeavesTheNameAsTheDirectory) {
@@ -73,6 +84,36 @@ TEST(AliasFileThatCannotBeRead, WithoutReadPermissionLeavesTheNameAsTheDirectory
     EXPECT_EQ(directory, "DBphone");
 }
 
+// The fallback "/etc/ads.ini" is read whatever it is. A FIFO there is no alias file, and reading it must not wait:
+// the program would hang before its window appears. Each read runs in a child process that an alarm ends, so that
+// a wait fails the test instead of hanging it.
+std::optional<std::string> directoryReadInAChild(const fs::path& aliasFile) {
+    test::ChildProcess reader([&](test::ChildProcess::Channel& channel) {
+        alarm(10);
+        channel.report(data::resolveDatabaseName("DBphone", aliasFile).directory);
+    });
+    return reader.nextReport();
+}
+
+TEST(AliasFileThatCannotBeRead, AFifoWithoutAWriterLeavesTheNameAsTheDirectoryAtOnce) {
+    test::TempDir temp;
+    ASSERT_EQ(mkfifo((temp / "ads.ini").c_str(), 0600), 0);
+    EXPECT_EQ(directoryReadInAChild(temp / "ads.ini"), "DBphone");
+}
+
+TEST(AliasFileThatCannotBeRead, AFifoWhoseWriterOffersAnAliasIsNoAliasFile) {
+    test::TempDir temp;
+    fs::path fifo = temp / "ads.ini";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // Opening both ends at once never waits; the writer stays open, as a program feeding the FIFO would.
+    int writer = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    std::string alias = "[Databases]\nDBphone=/from/the/fifo\n";
+    ASSERT_EQ(write(writer, alias.data(), alias.size()), ssize_t(alias.size()));
+    EXPECT_EQ(directoryReadInAChild(fifo), "DBphone");
+    close(writer);
+}
+
 // The alias file is found in the current directory, as the program finds it.
 struct InFolder {
     test::TempDir temp;
@@ -87,14 +128,13 @@ struct InFolder {
 TEST(AliasNamingADirectoryThatDoesNotExist, FailsTheOpenAndTheQueryClearly) {
     InFolder folder("[Databases]\nDBphone=/nonexistent/phone/\n");
     test::BrowsedTable browsed("DBphone");
-    EXPECT_EQ(test::outcomeOf([&] { browsed.table.open(); }),
-              "tblLico: unable to open database file: /nonexistent/phone/abon.adt");
+    EXPECT_EQ(test::outcomeOf([&] { browsed.table.open(); }), "no such directory: /nonexistent/phone");
     EXPECT_FALSE(browsed.table.active());
     data::Query query("qryPhone");
     query.setDatabaseName("DBphone");
     query.addSql("SELECT * FROM ABON");
     query.addSql("WHERE VLAD LIKE '%'");
-    EXPECT_EQ(test::outcomeOf([&] { query.open(); }), "qryPhone: no such table: ABON");
+    EXPECT_EQ(test::outcomeOf([&] { query.open(); }), "qryPhone: no such directory: /nonexistent/phone");
 }
 
 }  // namespace

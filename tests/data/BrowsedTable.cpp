@@ -58,6 +58,12 @@ std::string BrowsedTable::play(const std::string& actions) {
                 case 'd':
                     table.deleteRecord();
                     break;
+                case 'i':
+                    table.insert();
+                    break;
+                case 'c':
+                    table.cancel();
+                    break;
                 case 's':
                     table.seekNearest({argument});
                     break;

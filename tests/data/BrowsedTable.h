@@ -28,9 +28,9 @@ struct BrowsedTable {
     // number, "_" for a blank one, "" for an empty window.
     std::string shown() const;
 
-    // Plays user actions, separated by blanks: f first, l last, n next, p prior, d delete, s:X nearest search,
-    // e:X exact search (a miss shows as "miss"), t:TAG select a tag. Answers what the list shows afterwards, or the
-    // message of the first action that fails.
+    // Plays user actions, separated by blanks: f first, l last, n next, p prior, d delete, i insert a blank record,
+    // c cancel it, s:X nearest search, e:X exact search (a miss shows as "miss"), t:TAG select a tag. Answers what the
+    // list shows afterwards, or the message of the first action that fails.
     std::string play(const std::string& actions);
 };
 

@@ -138,14 +138,60 @@ TEST(RecordWindow, PlacingTheCurrentRecordKeepsItWhereTheDataAllows) {
     EXPECT_EQ(shown(*listed.dataset), "r4 [r5] r6");
 }
 
-TEST(RecordWindow, WithoutLinkedControlsTheWindowIsTheCurrentRecordAlone) {
+TEST(RecordWindow, WithoutLinkedControlsTheWindowKeepsItsRecordsUntilTheNextReadLaysItOut) {
     Listed listed(6);
-    listed.dataset->moveBy(4);
+    listed.dataset->moveBy(4);  // r3 r4 [r5]
     listed.source.setDataSet(nullptr);
-    EXPECT_EQ(shown(*listed.dataset), "[r5]");
+    EXPECT_EQ(shown(*listed.dataset), "r3 r4 [r5]");
+    listed.dataset->next();
+    EXPECT_EQ(shown(*listed.dataset), "[r6]");
     listed.source.setDataSet(listed.dataset.get());
-    EXPECT_EQ(shown(*listed.dataset), "r4 [r5] r6");
+    EXPECT_EQ(shown(*listed.dataset), "r4 r5 [r6]");
 }
+
+struct Scrolling {
+    const char* name;
+    int records;
+    std::vector<int> movesBefore;  // 200 last, otherwise a move by that many
+    int distance;
+    const char* window;
+    bool bof, eof;
+    const char* events;
+    int reads;
+};
+
+class WindowScrolling : public testing::TestWithParam<Scrolling> {};
+
+TEST_P(WindowScrolling, KeepsThePlaceOfTheCurrentRecordAndReadsOnlyWhatEnters) {
+    const Scrolling& c = GetParam();
+    Listed listed(c.records);
+    for (int move : c.movesBefore)
+        move == 200 ? listed.dataset->last() : void(listed.dataset->moveBy(move));
+    listed.events.clear();
+    const int readBefore = listed.dataset->reads();
+    listed.dataset->scrollBy(c.distance);
+    EXPECT_EQ(shown(*listed.dataset), c.window);
+    EXPECT_EQ(listed.dataset->bof(), c.bof);
+    EXPECT_EQ(listed.dataset->eof(), c.eof);
+    EXPECT_EQ(listed.events, c.events);
+    EXPECT_EQ(listed.dataset->reads() - readBefore, c.reads);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowScrolling,
+    testing::Values(Scrolling{"PageForwardFromTheBottomPanel", 10, {2}, 3, "r4 r5 [r6]", false, false, "BA", 3},
+                    Scrolling{"PageForwardFromTheTopPanel", 10, {}, 3, "[r4] r5 r6", false, false, "BA", 3},
+                    Scrolling{"PageBackFromTheLastRecord", 10, {200}, -3, "r5 r6 [r7]", false, false, "BA", 3},
+                    Scrolling{"PageForwardPastTheEnd", 10, {7}, 3, "r8 r9 [r10]", false, true, "BA", 2},
+                    Scrolling{
+                        "PageForwardOntoTheLastShownRecord", 10, {200, -1}, 3, "r8 r9 [r10]", false, true, "BA", 0},
+                    Scrolling{"PageBackPastTheStart", 10, {1}, -3, "[r1] r2 r3", true, false, "BA", 0},
+                    Scrolling{"OneForward", 10, {}, 1, "[r2] r3 r4", false, false, "BA", 1},
+                    Scrolling{"OneBack", 10, {200}, -1, "r7 r8 [r9]", false, false, "BA", 1},
+                    Scrolling{"FewerRecordsThanTheWindow", 2, {}, 1, "r1 [r2]", false, false, "BA", 0},
+                    Scrolling{"TowardsTheEndMarkNothing", 10, {200}, 1, "r8 r9 [r10]", false, true, "", 0},
+                    Scrolling{"OnAnEmptyResultNothing", 0, {}, 1, "", true, true, "", 0}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(RecordWindow, ControlsHearOfEveryChangeAndOnlyWhileAttached) {
     Listed listed(6);
@@ -202,6 +248,90 @@ TEST(BlankRecord, AppendStartsItUnderTheLastTwoRecordsWithTheEndMarkSet) {
     listed.dataset->cancel();
     EXPECT_EQ(shown(*listed.dataset), "r3 r4 [r5]");
 }
+
+// Plays actions on the dataset, separated by blanks: f first, l last, n next, p prior, i insert, a append,
+// c cancel, d delete, x the list let go of the dataset, r the list pointed at it again.
+void play(Listed& listed, const std::string& actions) {
+    for (std::size_t start = 0; start < actions.size();) {
+        std::size_t end = std::min(actions.find(' ', start), actions.size());
+        switch (actions[start]) {
+            case 'f':
+                listed.dataset->first();
+                break;
+            case 'l':
+                listed.dataset->last();
+                break;
+            case 'n':
+                listed.dataset->next();
+                break;
+            case 'p':
+                listed.dataset->prior();
+                break;
+            case 'i':
+                listed.dataset->insert();
+                break;
+            case 'a':
+                listed.dataset->append();
+                break;
+            case 'c':
+                listed.dataset->cancel();
+                break;
+            case 'd':
+                listed.dataset->deleteRecord();
+                break;
+            case 'x':
+                listed.source.setDataSet(nullptr);
+                break;
+            case 'r':
+                listed.source.setDataSet(listed.dataset.get());
+                break;
+            default:
+                ADD_FAILURE() << "no such action: " << actions.substr(start, end - start);
+        }
+        start = end + 1;
+    }
+}
+
+struct Blank {
+    const char* name;
+    int records;
+    const char* actions;
+    const char* window;
+    bool bof, eof;
+    bool pending;
+};
+
+class PendingBlankRecord : public testing::TestWithParam<Blank> {};
+
+TEST_P(PendingBlankRecord, StandsBeforeItsRecordAndGivesItBackWithExactMarks) {
+    const Blank& c = GetParam();
+    Listed listed(c.records, true);
+    play(listed, c.actions);
+    EXPECT_EQ(shown(*listed.dataset), c.window);
+    EXPECT_EQ(listed.dataset->bof(), c.bof);
+    EXPECT_EQ(listed.dataset->eof(), c.eof);
+    EXPECT_EQ(listed.dataset->state() == spravka::data::DataSetState::Insert, c.pending);
+    EXPECT_EQ(int(listed.dataset->rows().size()), c.records);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PendingBlankRecord,
+    testing::Values(Blank{"InTheBottomPanelCancelled", 10, "n n i c", "r1 r2 [r3]", false, false, false},
+                    Blank{"AtTheFirstRecordCancelled", 10, "i c", "[r1] r2 r3", true, false, false},
+                    Blank{"AtTheLastRecordCancelled", 10, "l i c", "r8 r9 [r10]", false, true, false},
+                    Blank{"AfterTheLastCancelled", 10, "a c", "r8 r9 [r10]", false, true, false},
+                    Blank{"AfterTheOnlyRecordCancelled", 1, "a c", "[r1]", true, true, false},
+                    Blank{"InAnEmptyDatasetCancelled", 0, "i c", "", true, true, false},
+                    Blank{"DeletedInsteadOfTheRecord", 10, "n n i d", "r1 r2 [r3]", false, false, false},
+                    Blank{"NextMovesOnFromItsRecord", 10, "n n i n", "r2 r3 [r4]", false, false, false},
+                    Blank{"PriorMovesBackFromItsRecord", 10, "n n i p", "r1 [r2] r3", false, false, false},
+                    Blank{"RepointedShowsItsRecordAndTheOnesAfter", 10, "n n i r", "[_] r3 r4", false, false, true},
+                    Blank{"AfterTheLastRepointedShowsTheLastRecords", 10, "a r", "r9 r10 [_]", false, true, true},
+                    Blank{"InAnEmptyDatasetRepointed", 0, "i r", "[_]", true, true, true},
+                    Blank{"RepointedThenCancelled", 10, "n n i x r c", "[r3] r4 r5", false, false, false},
+                    Blank{"CancelledWhileNoListShowsIt", 10, "n n i x c", "[r3]", false, false, false},
+                    Blank{"AfterTheLastCancelledWhileNoListShowsIt", 10, "a x c", "[r10]", false, true, false}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(BlankRecord, AMoveSettlesItFirst) {
     Listed listed(5, true);

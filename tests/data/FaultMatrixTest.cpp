@@ -9,6 +9,7 @@
 
 #include "data/BrowsedTable.h"
 #include "data/ChildProcess.h"
+#include "data/Field.h"
 #include "data/Query.h"
 #include "support/TempDir.h"
 
@@ -53,9 +54,17 @@ int rootPageOf(const fs::path& file, const std::string& name) {
 struct Outcome {
     std::string walk;    // opening the table and walking every record in each tag's order
     std::string access;  // "writable", "read-only" or "closed" once opened
-    std::string remove;  // Ctrl+Delete on the first record
+    std::string remove;  // Ctrl+Delete on the first record, and the number of rows left when it succeeds
     std::string query;   // a pattern query listing every record
 };
+
+// The table file as the directory spells its name.
+fs::path tableFileIn(const fs::path& directory) {
+    std::error_code unreadable;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory, unreadable))
+        if (data::upperName(entry.path().filename().string()) == "ABON.ADT") return entry.path();
+    return directory / "abon.adt";
+}
 
 Outcome actOn(const fs::path& directory) {
     Outcome outcome;
@@ -74,6 +83,8 @@ Outcome actOn(const fs::path& directory) {
         table.first();
         table.deleteRecord();
     });
+    if (outcome.remove == "ok")
+        outcome.remove += ", " + test::querySql(tableFileIn(directory), "SELECT count(*) FROM abon").at(0) + " left";
     data::Query query("qryPhone");
     query.setDatabaseName(directory.string());
     outcome.query = test::outcomeOf([&] {
@@ -140,7 +151,7 @@ TEST_P(FaultyDirectory, EndsInAClearErrorAndLeavesTheFileAsItWas) {
     EXPECT_EQ(got.query, withDirectory(fault.expected.query, directory));
     std::error_code gone;
     fs::permissions(directory, fs::perms::owner_all, fs::perm_options::add, gone);
-    if (!before.empty() && got.remove != "ok") {
+    if (!before.empty() && got.remove.rfind("ok", 0) != 0) {
         EXPECT_EQ(test::fileChecksum(file), before);
     }
 }
@@ -151,17 +162,68 @@ const char* const malformed = "database disk image is malformed";
 INSTANTIATE_TEST_SUITE_P(
     Cases, FaultyDirectory,
     testing::Values(
-        Fault{"Sound", [](const fs::path&) {}, false, {"ok", "writable", "ok", "ok"}},
+        Fault{"Sound", [](const fs::path&) {}, false, {"ok", "writable", "ok, 399 left", "ok"}},
+        // Exports often carry a column ROWID of their own; here every seventh row shares each value.
+        Fault{"ColumnNamedRowid",
+              [](const fs::path& directory) {
+                  test::runSql(directory / "abon.adt",
+                               "ALTER TABLE abon ADD COLUMN ROWID INTEGER; UPDATE abon SET ROWID = _rowid_ % 7");
+              },
+              false,
+              {"ok", "writable", "ok, 399 left", "ok"}},
+        Fault{"ColumnsNamedRowidAndRowid_",
+              [](const fs::path& directory) {
+                  test::runSql(
+                      directory / "abon.adt",
+                      "ALTER TABLE abon ADD COLUMN rowid INTEGER; ALTER TABLE abon ADD COLUMN _ROWID_ INTEGER; "
+                      "UPDATE abon SET rowid = oid % 7, _ROWID_ = oid % 5");
+              },
+              false,
+              {"ok", "writable", "ok, 399 left", "ok"}},
+        Fault{"ColumnsNamedRowidRowid_AndOid",
+              [](const fs::path& directory) {
+                  test::runSql(
+                      directory / "abon.adt",
+                      "ALTER TABLE abon ADD COLUMN ROWID INTEGER; ALTER TABLE abon ADD COLUMN _rowid_ INTEGER; "
+                      "ALTER TABLE abon ADD COLUMN Oid INTEGER; UPDATE abon SET ROWID = 1, _rowid_ = 1, Oid = 1");
+              },
+              false,
+              {"tblLico: Cannot address the records of a table whose columns are named rowid, _rowid_ and oid",
+               "closed", closedTable, "ok"}},
+        // The engine cannot connect to the directory: the table reports it without its name, the query with it.
         Fault{"NoDirectory",
               [](const fs::path& directory) { fs::remove_all(directory); },
               false,
-              {"tblLico: unable to open database file: <dir>/abon.adt", "closed", closedTable,
-               "qryPhone: no such table: ABON"}},
+              {"no such directory: <dir>", "closed", closedTable, "qryPhone: no such directory: <dir>"}},
+        Fault{"AFileInPlaceOfTheDirectory",
+              [](const fs::path& directory) {
+                  fs::remove_all(directory);
+                  std::ofstream(directory) << "not a directory";
+              },
+              false,
+              {"not a directory: <dir>", "closed", closedTable, "qryPhone: not a directory: <dir>"}},
         Fault{"UnreadableDirectory",
               [](const fs::path& directory) { fs::permissions(directory, fs::perms::none); },
               true,
               {"tblLico: unable to open database file: <dir>/abon.adt", "closed", closedTable,
                "qryPhone: no such table: ABON"}},
+        // A copy from the system the files come from spells the name in capitals.
+        Fault{"FileNameInCapitals",
+              [](const fs::path& directory) { fs::rename(directory / "abon.adt", directory / "ABON.ADT"); },
+              false,
+              {"ok", "writable", "ok, 399 left", "ok"}},
+        Fault{"FileNameInMixedCase",
+              [](const fs::path& directory) { fs::rename(directory / "abon.adt", directory / "Abon.Adt"); },
+              false,
+              {"ok", "writable", "ok, 399 left", "ok"}},
+        // Searchable but not listable: the file is still found by its own name.
+        Fault{"DirectoryThatCannotBeListed",
+              [](const fs::path& directory) {
+                  fs::permissions(directory, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                                  fs::perm_options::remove);
+              },
+              true,
+              {"ok", "writable", "ok, 399 left", "ok"}},
         Fault{"UnreadableFile",
               [](const fs::path& directory) { fs::permissions(directory / "abon.adt", fs::perms::none); },
               true,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <map>
@@ -25,6 +26,18 @@ const fs::path& demoDirectory() {
     }();
     return directory;
 }
+
+// A copy of the demo directory in a test's folder, as the program finds it there.
+struct DemoCopy {
+    test::TempDir temp;
+    fs::path directory = temp / "DBphone";
+    fs::path file = directory / "abon.adt";
+
+    DemoCopy() {
+        fs::create_directories(directory);
+        fs::copy_file(demoDirectory() / "abon.adt", file);
+    }
+};
 
 // Every row by its rowid, all columns as another program reads them.
 std::map<std::int64_t, std::string> rowsById(const fs::path& file) {
@@ -54,11 +67,9 @@ class KilledWhileDeleting : public testing::TestWithParam<KilledLoop> {};
 
 TEST_P(KilledWhileDeleting, LosesExactlyTheDeletedRecordsAndLeavesASoundFile) {
     const KilledLoop& loop = GetParam();
-    test::TempDir temp;
-    fs::path directory = temp / "DBphone";
-    fs::create_directories(directory);
-    fs::copy_file(demoDirectory() / "abon.adt", directory / "abon.adt");
-    fs::path file = directory / "abon.adt";
+    DemoCopy copy;
+    const fs::path& directory = copy.directory;
+    const fs::path& file = copy.file;
     std::map<std::int64_t, std::string> before = rowsById(file);
 
     // The program deleting the current record, again and again, as Ctrl+Delete held down would.
@@ -113,5 +124,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, KilledWhileDeleting,
                                          KilledLoop{"InNameOrderFromTheMiddle", "IND_VLAD", "\xCC", 40},
                                          KilledLoop{"InAddressOrder", "IND_ADR", "", 60}),
                          [](const auto& info) { return info.param.name; });
+
+// A file-size limit below the file's size refuses every write to its far pages. The program ignores the signal that
+// such a write raises, as it does at its start, so the delete fails with the engine's error instead of killing it.
+TEST(DeleteUnderAFileSizeLimit, FailsWithTheEnginesErrorAndLeavesTheFileWhole) {
+    DemoCopy copy;
+    const fs::path& directory = copy.directory;
+    const fs::path& file = copy.file;
+    std::map<std::int64_t, std::string> before = rowsById(file);
+    const rlim_t limit = 64 << 10;
+    ASSERT_GT(fs::file_size(file), limit);
+
+    test::ChildProcess program([&](test::ChildProcess::Channel& channel) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit fileSize{limit, limit};
+        if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return channel.report("cannot set the file-size limit");
+        test::BrowsedTable browsed(directory);
+        browsed.table.open();
+        channel.report(test::outcomeOf([&] { browsed.table.deleteRecord(); }));
+    });
+    EXPECT_EQ(program.nextReport(), "tblLico: database or disk is full");
+    EXPECT_EQ(program.wait(), 0) << "the program goes on after the failed write";
+
+    EXPECT_EQ(rowsById(file), before);
+    EXPECT_EQ(test::integrityOf(file), "ok");
+}
 
 }  // namespace

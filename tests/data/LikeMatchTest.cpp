@@ -31,7 +31,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, LikeMatching,
                                                   "a\xFF"
                                                   "c",
                                                   true},
-                                         LikeCase{"%a", "\xC3", false}));
+                                         LikeCase{"%a", "\xC3", false},
+                                         // A stored value's trailing blanks are no part of it; typed ones are.
+                                         LikeCase{"%ОЛЕГОВИЧ", "ИВАНОВ ИВАН ОЛЕГОВИЧ   ", true},
+                                         LikeCase{"%ОЛЕГОВИЧ ", "ИВАНОВ ИВАН ОЛЕГОВИЧ   ", false},
+                                         LikeCase{"ИВАНОВ _ВАН", "ИВАНОВ ИВАН   ", true}, LikeCase{"", "   ", true},
+                                         LikeCase{"_", " ", false}, LikeCase{" ИВАН%", "  ИВАН  ", false},
+                                         LikeCase{"  ИВАН", "  ИВАН  ", true}));
 
 TEST(LikeMatching, AnEscapeMakesThePatternCharactersLiteral) {
     EXPECT_TRUE(likeMatches(foldedCodePoints("100!%"), "100%", U'!'));

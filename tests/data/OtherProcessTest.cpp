@@ -282,6 +282,9 @@ struct Change {
     const char* sql;      // run by the other program while the list shows "400400 [500500] 600600"
     const char* actions;  // then these, as BrowsedTable::play reads them
     const char* shown;
+    const char* then = nullptr;  // actions played next, whatever the first ones gave, and what they give
+    const char* thenShown = nullptr;
+    const char* deleted = nullptr;  // the number of the one row the actions delete; none when absent
 };
 
 void PrintTo(const Change& change, std::ostream* out) {
@@ -290,27 +293,86 @@ void PrintTo(const Change& change, std::ostream* out) {
 
 class ChangedByTheOtherProgram : public testing::TestWithParam<Change> {};
 
+// The rows of `everyRow` without the one of the subscriber numbered `ntel`.
+std::string withoutRow(const std::string& rows, const std::string& ntel) {
+    std::string out;
+    std::size_t start = 0;
+    while (start < rows.size()) {
+        std::size_t end = rows.find('\n', start) + 1;
+        std::string row = rows.substr(start, end - start);
+        if (row.find("|'" + ntel + "'|") == std::string::npos) out += row;
+        start = end;
+    }
+    return out;
+}
+
 TEST_P(ChangedByTheOtherProgram, MovesAndSearchesFollowTheFile) {
     const Change& c = GetParam();
     SharedFile s;
     s.browsed.table.open();
     ASSERT_EQ(s.browsed.play("s:5"), "400400 [500500] 600600");
     ASSERT_EQ(s.other.run(c.sql), "");
+    std::string rows = test::everyRow(s.file);
     EXPECT_EQ(s.browsed.play(c.actions), c.shown);
+    if (c.then) {
+        EXPECT_EQ(s.browsed.play(c.then), c.thenShown);
+    }
+    EXPECT_EQ(test::everyRow(s.file), c.deleted ? withoutRow(rows, c.deleted) : rows);
     EXPECT_EQ(test::integrityOf(s.file), "ok");
 }
+
+const char* const recordChanged = "tblLico: The record was changed or deleted by another program";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChangedByTheOtherProgram,
     testing::Values(
         Change{"CurrentGoneExactMissGoesToTheLastRecord", "DELETE FROM abon WHERE NTEL = '500500'", "e:555",
                "miss 700700 800800 [900900]"},
+        Change{"CurrentGoneTheTagSelectedAgainGoesToTheLastRecord", "DELETE FROM abon WHERE NTEL = '500500'",
+               "t:IND_NTEL", "700700 800800 [900900]"},
+        // The number search selects its tag before it searches.
+        Change{"CurrentGoneTagThenExactMissGoesToTheLastRecord", "DELETE FROM abon WHERE NTEL = '500500'",
+               "t:IND_NTEL e:555", "miss 700700 800800 [900900]"},
+        Change{"CurrentGoneABlankRecordStartedBeforeItGivesWayToTheNext", "DELETE FROM abon WHERE NTEL = '500500'",
+               "i c", "400400 [600600] 700700"},
         Change{"OthersGoneExactMissComesBackToTheRememberedRecord",
                "DELETE FROM abon WHERE NTEL IN ('100100', '900900')", "e:555", "miss 400400 [500500] 600600"},
         Change{"CurrentGoneNearestFindsTheNextKey", "DELETE FROM abon WHERE NTEL = '500500'", "s:5",
                "400400 [600600] 700700"},
-        Change{"CurrentGoneDeleteTakesTheNextRecord", "DELETE FROM abon WHERE NTEL = '500500'", "d",
-               "400400 [600600] 700700"},
+        Change{.name = "CurrentGoneDeleteDeletesNothingSaysSoAndShowsTheNextRecord",
+               .sql = "DELETE FROM abon WHERE NTEL = '500500'",
+               .actions = "d",
+               .shown = recordChanged,
+               .then = "",
+               .thenShown = "400400 [600600] 700700"},
+        // 500500 was filed first: the other program gives its rowid, 1, to a subscriber the list has not shown.
+        Change{.name = "CurrentReplacedUnderItsRowidDeleteDeletesNothingSaysSoAndShowsTheNewRecord",
+               .sql = "DELETE FROM abon WHERE NTEL = '500500'; "
+                      "INSERT INTO abon (rowid, NTEL, VLAD) VALUES (1, '550550', 'НОВИКОВ')",
+               .actions = "d",
+               .shown = recordChanged,
+               .then = "",
+               .thenShown = "400400 [550550] 600600"},
+        // The monthly refresh: the same subscribers filed anew in another order, so every rowid names another one.
+        Change{.name = "ReloadedInAnotherOrderDeleteDeletesNothingSaysSoAndShowsTheRecordAgain",
+               .sql = "CREATE TEMP TABLE copy AS SELECT * FROM abon; DELETE FROM abon; "
+                      "INSERT INTO abon SELECT * FROM copy ORDER BY NTEL DESC",
+               .actions = "d",
+               .shown = recordChanged,
+               .then = "d",
+               .thenShown = "400400 [600600] 700700",
+               .deleted = "500500"},
+        Change{.name = "CurrentChangedDeleteDeletesNothingAndSaysSo",
+               .sql = "UPDATE abon SET PLACE = 'ПЕРЕЕХАЛ' WHERE NTEL = '500500'",
+               .actions = "d",
+               .shown = recordChanged,
+               .then = "",
+               .thenShown = "400400 [500500] 600600"},
+        Change{.name = "NeighbourChangedDeleteRemovesTheShownRecord",
+               .sql = "UPDATE abon SET PLACE = 'ПЕРЕЕХАЛ' WHERE NTEL = '400400'",
+               .actions = "d",
+               .shown = "400400 [600600] 700700",
+               .deleted = "500500"},
         Change{"NeighboursGoneMovesBackReadPastThem", "DELETE FROM abon WHERE NTEL IN ('400400', '600600')", "s:5 p p",
                "[200200] 300300 500500"},
         Change{"RecordsAheadGoneMovesOnReadPastThem", "DELETE FROM abon WHERE NTEL IN ('700700', '800800')", "n n",
@@ -322,9 +384,18 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"EveryRecordGoneNearest", "DELETE FROM abon", "s:1", ""},
         Change{"EveryRecordGoneExact", "DELETE FROM abon", "e:500500", "miss "},
         Change{"EveryRecordGoneMovesOnToTheEnd", "DELETE FROM abon", "n n n f", ""},
-        Change{"EveryRecordGoneDeleteEmptiesTheList", "DELETE FROM abon", "d", ""},
-        Change{"EveryRecordGoneASecondDeleteHasNothingToDelete", "DELETE FROM abon", "d d",
-               "tblLico: Cannot perform this operation on an empty dataset"},
+        Change{.name = "EveryRecordGoneDeleteSaysSoAndEmptiesTheList",
+               .sql = "DELETE FROM abon",
+               .actions = "d",
+               .shown = recordChanged,
+               .then = "",
+               .thenShown = ""},
+        Change{.name = "EveryRecordGoneASecondDeleteHasNothingToDelete",
+               .sql = "DELETE FROM abon",
+               .actions = "d",
+               .shown = recordChanged,
+               .then = "d",
+               .thenShown = "tblLico: Cannot perform this operation on an empty dataset"},
         Change{"InsertedAheadTheNextMovesSeeThemInOrder", "INSERT INTO abon (NTEL) VALUES ('650650'), ('950950')",
                "n n n", "600600 650650 [700700]"},
         Change{"InsertedAheadLastSeesThem", "INSERT INTO abon (NTEL) VALUES ('650650'), ('950950')", "l",
@@ -347,5 +418,25 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"InsertedWithoutNumberKeepsItsNeighboursWhenTheTagIsSelectedAgain",
                "INSERT INTO abon (VLAD) VALUES ('БЕЗ НОМЕРА')", "f t:IND_NTEL n", "- [100100] 200200"}),
     [](const auto& info) { return info.param.name; });
+
+// A column's name is never read as a text: a column that the other program renames away is the engine's error at
+// the next read, not its name in every record.
+class RenamedByTheOtherProgram : public testing::TestWithParam<Change> {};
+
+TEST_P(RenamedByTheOtherProgram, IsAnErrorNotTheColumnsNameInEveryRecord) {
+    SharedFile s;
+    s.browsed.table.open();
+    ASSERT_EQ(s.browsed.play("s:5"), "400400 [500500] 600600");
+    ASSERT_EQ(s.other.run(GetParam().sql), "");
+    EXPECT_EQ(s.browsed.play(GetParam().actions), GetParam().shown);
+    EXPECT_EQ(test::integrityOf(s.file), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RenamedByTheOtherProgram,
+                         testing::Values(Change{"OwnerColumn", "ALTER TABLE abon RENAME COLUMN VLAD TO OWNER", "n n",
+                                                "tblLico: no such column: VLAD"},
+                                         Change{"NumberColumn", "ALTER TABLE abon RENAME COLUMN NTEL TO PHONE", "s:7",
+                                                "tblLico: no such column: NTEL"}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/BrowsedTable.h"
 #include "data/DataSource.h"
 #include "data/DatabaseError.h"
 #include "data/Query.h"
@@ -131,6 +132,54 @@ TEST(QueryResult, HoldsNoLockOnTheFileWhileItIsShown) {
     EXPECT_EQ(q.query.currentRecord()->values[0], "12345");
 }
 
+// Other programs declare text columns in many ways; the declaration is rewritten in place, as their files hold it.
+struct VladDeclaration {
+    const char* name;
+    const char* declared;
+    std::size_t listed;  // characters of a 100-character owner that the query lists
+};
+
+void PrintTo(const VladDeclaration& declaration, std::ostream* out) {
+    *out << declaration.name;
+}
+
+class VladDeclaredAs : public testing::TestWithParam<VladDeclaration> {};
+
+TEST_P(VladDeclaredAs, TheQueryListsTheValueAsWideAsDeclaredAndTheTableOpensOnIt) {
+    test::TempDir temp;
+    std::filesystem::path directory = temp / "DBphone";
+    const std::string owner = std::string(50, 'A') + "ЖЖЖЖЖЖЖЖЖЖ" + std::string(40, 'B');
+    test::writeSubscriberFile(directory, {subscriber("100100", owner)});
+    test::runSql(directory / "abon.adt",
+                 std::string("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, "
+                             "'VLAD CHAR(80)', 'VLAD ") +
+                     GetParam().declared + "') WHERE name = 'abon'");
+    AnsiString stored = system::ansiFromUtf8(owner);
+
+    data::Query query("qryPhone");
+    query.setDatabaseName(directory.string());
+    query.addSql("SELECT * FROM ABON");
+    query.addSql("WHERE VLAD LIKE 'A%'");
+    query.open();
+    ASSERT_FALSE(query.isEmpty());
+    EXPECT_EQ(query.currentRecord()->values[std::size_t(query.fieldByName("VLAD").index)],
+              stored.substr(0, GetParam().listed));
+
+    test::BrowsedTable browsed(directory);
+    browsed.table.open();
+    EXPECT_EQ(browsed.table.currentRecord()->values[1], stored.substr(0, 80)) << "cut to the field object's width";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VladDeclaredAs,
+                         testing::Values(VladDeclaration{"CharOfAWidth", "CHAR(55)", 55},
+                                         VladDeclaration{"VarcharOfAWidth", "VARCHAR(60)", 60},
+                                         VladDeclaration{"Varchar", "VARCHAR", 100},
+                                         VladDeclaration{"Nvarchar", "NVARCHAR COLLATE RTRIM", 100},
+                                         VladDeclaration{"CharacterVarying", "CHARACTER VARYING", 100},
+                                         VladDeclaration{"AWidthBeyondAnInt", "VARCHAR(2147483648)", 100},
+                                         VladDeclaration{"AWidthThatWrapsToOne", "CHAR(4294967297)", 100}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(QueryFailures, AMissingTableFileNamesTheQuery) {
     PatternQuery q;
     std::filesystem::remove(q.directory / "abon.adt");
@@ -142,6 +191,29 @@ TEST(QueryFailures, AMissingTableFileNamesTheQuery) {
     }
     EXPECT_FALSE(q.query.active());
     EXPECT_EQ(q.query.sql().size(), 2u);
+}
+
+TEST(QueryFailures, AQuotedColumnThatIsNotThereIsNoSuchColumnNotAText) {
+    PatternQuery q;
+    test::runSql(q.directory / "abon.adt", "ALTER TABLE abon RENAME COLUMN VLAD TO OWNER");
+    q.query.addSql("SELECT * FROM ABON");
+    q.query.addSql("WHERE \"VLAD\" LIKE 'VLAD'");
+    EXPECT_EQ(test::outcomeOf([&] { q.query.open(); }), "qryPhone: no such column: VLAD");
+}
+
+TEST(QueryTables, ATableNamedInCyrillicIsFoundByItsFileAndNamedInTheError) {
+    PatternQuery q;
+    test::runSql(q.directory / "abon.adt", "ALTER TABLE abon RENAME TO АБОНЕНТЫ");
+    std::filesystem::rename(q.directory / "abon.adt", q.directory / "АБОНЕНТЫ.ADT");
+    q.query.addSql(system::ansiFromUtf8("SELECT * FROM АБОНЕНТЫ"));
+    q.query.addSql("WHERE NTEL LIKE '1%'");
+    q.query.open();
+    ASSERT_FALSE(q.query.isEmpty());
+    EXPECT_EQ(q.query.currentRecord()->values[q.query.fieldByName("NTEL").index].substr(0, 1), "1");
+    q.query.close();
+    q.query.clearSql();
+    q.query.addSql(system::ansiFromUtf8("SELECT * FROM ТЕЛЕФОНЫ"));
+    EXPECT_EQ(test::outcomeOf([&] { q.query.open(); }), system::ansiFromUtf8("qryPhone: no such table: ТЕЛЕФОНЫ"));
 }
 
 TEST(QueryFailures, AnSqlErrorNamesTheQueryAndTheEngineTextIsCutToSixHundredCharacters) {

@@ -42,17 +42,44 @@ struct OpenTable {
     }
     std::filesystem::path file() const { return directory / "abon.adt"; }
 
-    // The window's telephone numbers, the current one in brackets.
+    // The window's telephone numbers, the current one in brackets (a padded number without its blanks).
     std::string shown() const {
         std::string out;
         for (int i = 0; i < int(table.window().size()); ++i) {
-            const std::string& ntel = table.window()[std::size_t(i)].values[0];
+            std::string ntel = table.window()[std::size_t(i)].values[0];
+            ntel.erase(ntel.find_last_not_of(' ') + 1);
             if (i) out += ' ';
             out += i == table.current() ? "[" + ntel + "]" : ntel;
         }
         return out;
     }
 };
+
+// The same subscribers as the program's own files store them, and as fixed-width files of other programs may.
+struct Storage {
+    const char* name;
+    const char* paddedCollation;  // the columns' collation when the values are padded; none: stored as written
+};
+
+void PrintTo(const Storage& storage, std::ostream* out) {
+    *out << storage.name;
+}
+
+const Storage storages[] = {{"AsWritten", nullptr}, {"PaddedBinary", ""}, {"PaddedNocase", "NOCASE"}};
+
+// The city in `storage`, with `sql` run on it first, opened.
+void openStored(OpenTable& t, const Storage& storage, const std::string& sql = "") {
+    if (!sql.empty()) test::runSql(t.file(), sql);
+    if (storage.paddedCollation) test::storePadded(t.file(), storage.paddedCollation);
+    t.table.open();
+}
+
+template <typename Case>
+std::string caseAndStorage(const testing::TestParamInfo<std::tuple<Case, Storage>>& info) {
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
+const char* const withoutNumber = "INSERT INTO abon (VLAD) VALUES ('БЕЗ НОМЕРА')";
 
 AnsiString ansi(const std::string& utf8) {
     return system::ansiFromUtf8(utf8);
@@ -158,14 +185,24 @@ TEST(SubscriberTable, SelectingATagKeepsTheCurrentRecordAndReadsItsNeighboursInT
     EXPECT_EQ(t.shown(), "400400 200200 [300300]");
 }
 
-TEST(SubscriberTable, AMissingTagIsAnErrorAndLeavesTheOrder) {
+class MissingTag : public testing::TestWithParam<bool> {};  // with a blank record pending before the current one
+
+TEST_P(MissingTag, IsAnErrorAndLeavesTheOrderAndTheRecord) {
     OpenTable t;
-    t.table.next();
+    t.table.moveBy(2);
+    if (GetParam()) t.table.insert();
+    const int heard = t.list.changes;
     EXPECT_EQ(errorOf([&] { t.table.setIndexName("IND_NONE"); }), "tblLico: no such index: IND_NONE");
     EXPECT_EQ(t.table.indexName(), "IND_NTEL");
-    t.table.next();
+    EXPECT_EQ(t.table.state(), data::DataSetState::Browse);
     EXPECT_EQ(t.shown(), "100100 200200 [300300]");
+    EXPECT_EQ(t.list.changes > heard, GetParam()) << "the list hears of the discarded blank record";
+    t.table.next();
+    EXPECT_EQ(t.shown(), "200200 300300 [400400]");
 }
+
+INSTANTIATE_TEST_SUITE_P(SubscriberTable, MissingTag, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AfterABlankRecord" : "WhileBrowsing"; });
 
 TEST(SubscriberTable, AClosedTableOnlyRecordsTheTagName) {
     OpenTable t(city(), false);
@@ -178,13 +215,15 @@ struct NearestCase {
     const char* tag;
     std::string text;
     const char* window;
+    const char* sql = "";  // run on the file before the open
 };
 
-class NearestKeySearch : public testing::TestWithParam<NearestCase> {};
+class NearestKeySearch : public testing::TestWithParam<std::tuple<NearestCase, Storage>> {};
 
 TEST_P(NearestKeySearch, LandsOnTheFirstKeyNotLessThanThePrefix) {
-    const NearestCase& c = GetParam();
-    OpenTable t;
+    const auto& [c, storage] = GetParam();
+    OpenTable t(city(), false);
+    openStored(t, storage, c.sql);
     t.table.setIndexName(c.tag);
     t.table.seekNearest({ansi(c.text)});
     EXPECT_EQ(t.shown(), c.window);
@@ -192,18 +231,23 @@ TEST_P(NearestKeySearch, LandsOnTheFirstKeyNotLessThanThePrefix) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NearestKeySearch,
-    testing::Values(NearestCase{"TelephonePrefix", "IND_NTEL", "3", "200200 [300300] 400400"},
-                    NearestCase{"EmptyTextGoesToTheFirstRecord", "IND_NTEL", "", "[100100] 200200 300300"},
-                    NearestCase{"AfterEveryKeyGoesToTheLastRecord", "IND_NTEL", "9", "300300 400400 [500500]"},
-                    NearestCase{"PercentIsAnOrdinaryCharacter", "IND_NTEL", "2%", "100100 [200200] 300300"},
-                    NearestCase{"OnlyTheFirstTwentyCharactersCount", "IND_NTEL", "20020000000000000000999",
-                                "200200 [300300] 400400"},
-                    NearestCase{"NamePrefix", "IND_VLAD", "ИВАНОВА", "100100 [400400] 200200"},
-                    NearestCase{"ATrailingBlankIsPartOfThePrefix", "IND_VLAD", "ИВАНОВ ", "500500 [100100] 400400"},
-                    NearestCase{"ApostropheInAName", "IND_VLAD", "Д'", "[500500] 100100 400400"},
-                    NearestCase{"AddressKey", "IND_ADR", "ЛЕНИНА                             00004",
-                                "200200 [300300] 100100"}),
-    [](const auto& info) { return info.param.name; });
+    testing::Combine(
+        testing::Values(
+            NearestCase{"TelephonePrefix", "IND_NTEL", "3", "200200 [300300] 400400"},
+            NearestCase{"EmptyTextGoesToTheFirstRecord", "IND_NTEL", "", "[100100] 200200 300300"},
+            NearestCase{"AfterEveryKeyGoesToTheLastRecord", "IND_NTEL", "9", "300300 400400 [500500]"},
+            NearestCase{"PercentIsAnOrdinaryCharacter", "IND_NTEL", "2%", "100100 [200200] 300300"},
+            NearestCase{"OnlyTheFirstTwentyCharactersCount", "IND_NTEL", "20020000000000000000999",
+                        "200200 [300300] 400400"},
+            NearestCase{"NamePrefix", "IND_VLAD", "ИВАНОВА", "100100 [400400] 200200"},
+            NearestCase{"ATrailingBlankIsPartOfThePrefix", "IND_VLAD", "ИВАНОВ ", "500500 [100100] 400400"},
+            NearestCase{"ApostropheInAName", "IND_VLAD", "Д'", "[500500] 100100 400400"},
+            NearestCase{"AddressKey", "IND_ADR", "ЛЕНИНА                             00004", "200200 [300300] 100100"},
+            // A number never written is the empty value, and trailing blanks are no part of a value.
+            NearestCase{"EmptyTextReachesARecordWithoutNumber", "IND_NTEL", "", "[] 100100 200200", withoutNumber},
+            NearestCase{"BlanksReachARecordWithoutNumber", "IND_NTEL", "   ", "[] 100100 200200", withoutNumber}),
+        testing::ValuesIn(storages)),
+    caseAndStorage<NearestCase>);
 
 TEST(NearestKeySearch, AnEmptyTableHasNoRecordToLandOn) {
     OpenTable t(std::vector<test::Subscriber>{});
@@ -236,28 +280,60 @@ struct ExactCase {
     std::string text;
     bool found;
     const char* window;
+    const char* sql = "";  // run on the file before the open
 };
 
-class ExactKeySearch : public testing::TestWithParam<ExactCase> {};
+class ExactKeySearch : public testing::TestWithParam<std::tuple<ExactCase, Storage>> {};
 
 TEST_P(ExactKeySearch, FindsOnlyTheWholeNumber) {
-    const ExactCase& c = GetParam();
-    OpenTable t;
+    const auto& [c, storage] = GetParam();
+    OpenTable t(city(), false);
+    openStored(t, storage, c.sql);
     t.table.seekNearest({"4"});  // typing has shown 400400
     EXPECT_EQ(t.table.seekExact({c.text}), c.found);
     EXPECT_EQ(t.shown(), c.window);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ExactKeySearch,
-                         testing::Values(ExactCase{"TheNumber", "200200", true, "100100 [200200] 300300"},
-                                         ExactCase{"WithTrailingBlanks", "200200   ", true, "100100 [200200] 300300"},
-                                         ExactCase{"WithALeadingBlank", " 200200", false, "300300 [400400] 500500"},
-                                         ExactCase{"OneDigitLess", "20020", false, "300300 [400400] 500500"},
-                                         ExactCase{"OneDigitMore", "2002000", false, "300300 [400400] 500500"},
-                                         ExactCase{"LongerThanTheField", "200200              tail", true,
-                                                   "100100 [200200] 300300"},
-                                         ExactCase{"Empty", "", false, "300300 [400400] 500500"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExactKeySearch,
+    testing::Combine(
+        testing::Values(ExactCase{"TheNumber", "200200", true, "100100 [200200] 300300"},
+                        ExactCase{"WithTrailingBlanks", "200200   ", true, "100100 [200200] 300300"},
+                        ExactCase{"WithALeadingBlank", " 200200", false, "300300 [400400] 500500"},
+                        ExactCase{"OneDigitLess", "20020", false, "300300 [400400] 500500"},
+                        ExactCase{"OneDigitMore", "2002000", false, "300300 [400400] 500500"},
+                        ExactCase{"LongerThanTheField", "200200              tail", true, "100100 [200200] 300300"},
+                        ExactCase{"Empty", "", false, "300300 [400400] 500500"},
+                        ExactCase{"EmptyFindsARecordWithoutNumber", "", true, "[] 100100 200200", withoutNumber},
+                        ExactCase{"BlanksFindARecordWithoutNumber", "   ", true, "[] 100100 200200", withoutNumber}),
+        testing::ValuesIn(storages)),
+    caseAndStorage<ExactCase>);
+
+class StoredSubscribers : public testing::TestWithParam<Storage> {};
+
+TEST_P(StoredSubscribers, AreWalkedInEachTagsOrderAsTheProgramsOwnFileIs) {
+    OpenTable t(city(), false);
+    openStored(t, GetParam());
+    std::vector<std::string> orders;
+    for (const char* tag : {"IND_NTEL", "IND_VLAD", "IND_ADR"}) {
+        t.table.setIndexName(tag);
+        std::string forward, backward;
+        for (t.table.first(); !t.table.eof(); t.table.next())
+            forward += t.table.currentRecord()->values[0].substr(0, 6) + " ";
+        for (t.table.last(); !t.table.bof(); t.table.prior())
+            backward.insert(0, t.table.currentRecord()->values[0].substr(0, 6) + " ");
+        EXPECT_EQ(backward, forward) << tag;
+        orders.push_back(forward);
+    }
+    // By name: Д'АРТАНЬЯН, ИВАНОВ ИВАН, ИВАНОВА, ПЕТРОВ, СИДОРОВ; by address: ЛЕНИНА 3, ЛЕНИНА 12, МИРА 1, МИРА 2,
+    // САДОВАЯ.
+    EXPECT_EQ(orders,
+              (std::vector<std::string>{"100100 200200 300300 400400 500500 ", "500500 100100 400400 200200 300300 ",
+                                        "200200 300300 100100 500500 400400 "}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoredSubscribers, testing::ValuesIn(storages),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExactKeySearch, GoesToTheLastRecordWhenTheRememberedOneIsGone) {
     OpenTable t;

@@ -1,6 +1,6 @@
 # Sourced by the end-to-end scripts after session.bash: where the lookup window's controls stand, clicks on them, and
 # the record list read back from the screen as a person reads it: which panel is selected and the telephone number
-# in it, by OCR. Positions are those of the window's client area, which under Xvfb is the whole window (no frame).
+# in it, by OCR. Positions are those of the window's client area, inside any frame a window manager puts around it.
 
 lookup_title="Владельцы телефонов г. Велемирска - версия август 2007"
 
@@ -47,21 +47,6 @@ click_mode() {
   click_at $((mode_selector[0] + $1 * column_width + 30)) $((mode_selector[1] + mode_selector[3] * 5 / 8))
 }
 
-# Sets $window_x, $window_y, $window_width and $window_height from the X server's view of the window.
-find_window_geometry() {
-  local info
-  info=$(xwininfo -id "$window") || fail "xwininfo cannot see the window $window"
-  window_x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-  window_y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-  window_width=$(sed -n 's/^ *Width: *//p' <<<"$info")
-  window_height=$(sed -n 's/^ *Height: *//p' <<<"$info")
-  [[ $window_x =~ ^[0-9]+$ && $window_y =~ ^[0-9]+$ ]] || fail "the window is not on the screen: $info"
-}
-
-window_is_mapped() {
-  xwininfo -id "$window" 2>/dev/null | grep -q "Map State: IsViewable"
-}
-
 # screenshot FILE: the window's client area as it is on the screen now.
 screenshot() {
   import -window root -crop "${window_width}x${window_height}+${window_x}+${window_y}" +repage "$1" 2>/dev/null ||
@@ -100,6 +85,16 @@ read_number() {
     [ "$reading" = "$3" ] && break
   done
   printf '%s\n' "$reading"
+}
+
+# wait_for_painted_list SECONDS WHAT: waits until the window shows the list's selected panel, so that its first
+# activation has run and the window has been painted; the screenshot that shows it is left in $work/window.png.
+wait_for_painted_list() {
+  local deadline=$((SECONDS + $1))
+  until screenshot "$work/window.png" && [ "$(selected_panel "$work/window.png")" != none ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$2: the window does not show its list (not within $1 s)"
+    sleep 0.2
+  done
 }
 
 # Copies the files into a folder that outlives the session and prints where it is.

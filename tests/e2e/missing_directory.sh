@@ -12,8 +12,9 @@ mkdir "$work/start"
 start_program "$work/start" program
 wait_for_window 30 "$box_title"
 box=$window
-wait_until 10 "no line \"$box_title: tblLico: ...\" on standard error" \
-  grep -q "^$box_title: tblLico: " "$work/program.stderr"
+# The engine cannot connect to the directory: its text alone, without the table's name.
+error_line="$box_title: no such directory: DBphone."
+wait_until 10 "no line \"$error_line\" on standard error" grep -qxF "$error_line" "$work/program.stderr"
 window_titled "$title" >/dev/null || fail "the lookup window is not shown behind the error box"
 
 xdotool windowfocus --sync "$box" 2>/dev/null

@@ -150,6 +150,7 @@ struct FailedOpen {
     const char* name;
     bool withDirectory;
     std::function<void(const std::filesystem::path& tableFile)> spoil;
+    const char* textStart;  // of the box
 };
 
 void PrintTo(const FailedOpen& failed, std::ostream* out) {
@@ -157,13 +158,16 @@ void PrintTo(const FailedOpen& failed, std::ostream* out) {
 }
 
 const FailedOpen failedOpens[] = {
-    {"NoDirectory", false, [](const std::filesystem::path&) {}},
-    {"NoTableFile", true, [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+    // The engine cannot connect to the directory: its text alone.
+    {"NoDirectory", false, [](const std::filesystem::path&) {}, "no such directory: DBphone."},
+    {"NoTableFile", true, [](const std::filesystem::path& file) { std::filesystem::remove(file); }, "tblLico: "},
     {"NotADatabase", true,
      [](const std::filesystem::path& file) {
          std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
-     }},
-    {"NoTelephoneTag", true, [](const std::filesystem::path& file) { runSql(file, "DROP INDEX IND_NTEL"); }},
+     },
+     "tblLico: "},
+    {"NoTelephoneTag", true, [](const std::filesystem::path& file) { runSql(file, "DROP INDEX IND_NTEL"); },
+     "tblLico: "},
 };
 
 class FailedFirstOpen : public testing::TestWithParam<FailedOpen> {
@@ -175,12 +179,12 @@ protected:
     LookupWindow window;
 };
 
-TEST_P(FailedFirstOpen, ShowsOneErrorBoxNamingTheTable) {
+TEST_P(FailedFirstOpen, ShowsOneErrorBoxOfTheFailure) {
     ASSERT_EQ(window.boxes().size(), 1u);
     const widgets::ShownBox& box = window.boxes()[0];
     EXPECT_EQ(box.kind, widgets::BoxKind::Error);
     EXPECT_EQ(box.title, widgets::application().title());
-    EXPECT_TRUE(box.text.startsWith("tblLico: ")) << box.text.toStdString();
+    EXPECT_TRUE(box.text.startsWith(GetParam().textStart)) << box.text.toStdString();
     EXPECT_TRUE(box.text.endsWith(".")) << box.text.toStdString();
     EXPECT_FALSE(box.text.endsWith("..")) << box.text.toStdString();
 }

@@ -9,6 +9,7 @@
 #include "data/Query.h"
 #include "data/Table.h"
 #include "lookup/LookupWindow.h"
+#include "lookup/SearchProbes.h"
 #include "lookup/TableSearches.h"
 #include "widgets/Application.h"
 #include "widgets/CheckBox.h"
@@ -315,13 +316,20 @@ TEST_P(ClosedTable, ShowsTheClosedDatasetErrorForEveryChangeAndKeepsTheText) {
 
 INSTANTIATE_TEST_SUITE_P(IncrementalSearch, ClosedTable, testing::Values(Telephone, Name));
 
+struct ListKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
 struct PendingBlank {
     const char* name;
     const char* typedFirst;
-    Qt::Key listKey;
+    std::vector<ListKey> listKeys;
     const char* listedPending;
-    std::function<void(LookupWindow&)> keystroke;
+    std::function<void(LookupWindow&)> then;
     const char* listedAfter;
+    Names boxes = {};
+    const char* droppedTag = nullptr;  // missing from the table file
 };
 
 void PrintTo(const PendingBlank& pending, std::ostream* out) {
@@ -330,31 +338,85 @@ void PrintTo(const PendingBlank& pending, std::ostream* out) {
 
 class BlankRecord : public testing::TestWithParam<PendingBlank> {};
 
-TEST_P(BlankRecord, IsCancelledByTheNextKeystrokeBeforeTheSearch) {
+// Up to the search, or the change of order, that discards it, the blank record stands in front of its record (or
+// after the last) among the stored records, also when the list is pointed at the table anew.
+TEST_P(BlankRecord, IsDiscardedByTheNextUseOfTheTableWhichGoesOnFromItsRecord) {
     const PendingBlank& c = GetParam();
     LookupWindow window(smallCity());
+    if (c.droppedTag) runSql(window.tableFile(), std::string("DROP INDEX ") + c.droppedTag);
     window.show();
     const std::string file = fileChecksum(window.tableFile());
     window.type(window->EditTel, c.typedFirst);
-    window.key(window->DBCtrlGrid1, c.listKey);
+    for (const ListKey& key : c.listKeys)
+        window.key(window->DBCtrlGrid1, key.key, key.modifiers);
     ASSERT_EQ(window.listed(), c.listedPending);
+    window.clearBoxes();
 
-    c.keystroke(window);
+    c.then(window);
 
     EXPECT_EQ(window.listed(), c.listedAfter);
     EXPECT_EQ(window->tblLico->state(), data::DataSetState::Browse);
     EXPECT_EQ(fileChecksum(window.tableFile()), file);
-    EXPECT_TRUE(window.boxes().empty());
+    EXPECT_EQ(window.boxTexts(), c.boxes);
 }
 
-INSTANTIATE_TEST_SUITE_P(IncrementalSearch, BlankRecord,
-                         testing::Values(PendingBlank{"InsertedInTheList", "", Qt::Key_Insert, "[] 211111 222222",
-                                                      [](LookupWindow& w) { w.type(w->EditTel, "3"); },
-                                                      "222222 [311111] 411111"},
-                                         PendingBlank{"AfterTheLastRecord", "9", Qt::Key_Down, "611111 711111 []",
-                                                      [](LookupWindow& w) { w.key(w->EditTel, Qt::Key_Backspace); },
-                                                      "[211111] 222222 311111"}),
-                         [](const testing::TestParamInfo<PendingBlank>& info) { return std::string(info.param.name); });
+constexpr auto ctrl = Qt::ControlModifier;
+
+// By address: 222222 311111 611111 211111 511111 411111 711111.
+INSTANTIATE_TEST_SUITE_P(
+    IncrementalSearch, BlankRecord,
+    testing::Values(PendingBlank{"InsertedThenTyping",
+                                 "",
+                                 {{Qt::Key_Insert}},
+                                 "[] 211111 222222",
+                                 [](LookupWindow& w) { w.type(w->EditTel, "3"); },
+                                 "222222 [311111] 411111"},
+                    PendingBlank{"AfterTheLastRecordThenTyping",
+                                 "9",
+                                 {{Qt::Key_Down}},
+                                 "611111 711111 []",
+                                 [](LookupWindow& w) { w.key(w->EditTel, Qt::Key_Backspace); },
+                                 "[211111] 222222 311111"},
+                    PendingBlank{"InsertedThenAModeWithEmptyEditors",
+                                 "",
+                                 {{Qt::Key_Insert}},
+                                 "[] 211111 222222",
+                                 [](LookupWindow& w) { w.clickMode(Name); },
+                                 "[211111] 411111 611111"},
+                    PendingBlank{"StartedAfterTheLastThenAModeWithEmptyEditors",
+                                 "",
+                                 {{Qt::Key_Insert, ctrl}},
+                                 "611111 711111 []",
+                                 [](LookupWindow& w) { w.clickMode(Name); },
+                                 "[711111] 511111 211111"},
+                    PendingBlank{"DownOnTheLastThenAModeWithEmptyEditors",
+                                 "",
+                                 {{Qt::Key_End}, {Qt::Key_Down}},
+                                 "611111 711111 []",
+                                 [](LookupWindow& w) { w.clickMode(2); },
+                                 "511111 411111 [711111]"},
+                    PendingBlank{"InsertedThenANumberSearchThatFindsNothing",
+                                 "4",
+                                 {{Qt::Key_Insert}},
+                                 "311111 [] 411111",
+                                 [](LookupWindow& w) { clickSearch(w); },
+                                 "[411111] 511111 611111",
+                                 Names{"Нет телефона с таким номером!"}},
+                    // The box shows, the list stays on the stored records, and the navigator moves on from there.
+                    PendingBlank{"InsertedThenAModeWhoseTagIsMissing",
+                                 "",
+                                 {{Qt::Key_Insert}},
+                                 "[] 211111 222222",
+                                 [](LookupWindow& w) {
+                                     w.clickMode(Name);
+                                     clickNavigator(w, widgets::NavigatorButton::Next);
+                                     clickNavigator(w, widgets::NavigatorButton::Prior);
+                                     clickNavigator(w, widgets::NavigatorButton::Next);
+                                 },
+                                 "211111 [222222] 311111",
+                                 Names{"tblLico: no such index: IND_VLAD."},
+                                 "IND_VLAD"}),
+    [](const testing::TestParamInfo<PendingBlank>& info) { return std::string(info.param.name); });
 
 // A town of sixty subscribers on six streets, deterministic.
 std::vector<Subscriber> town() {

@@ -138,12 +138,26 @@ void PrintTo(const PatternCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class PatternQueryMatches : public testing::TestWithParam<PatternCase> {};
+// The directory as the program's own files store it, or every value padded with blanks to its width by another
+// program, in columns without RTRIM: the patterns match the same records.
+enum class Stored { AsWritten, Padded };
+
+const char* storedName(Stored stored) {
+    return stored == Stored::Padded ? "Padded" : "AsWritten";
+}
+
+void PrintTo(Stored stored, std::ostream* out) {
+    *out << storedName(stored);
+}
+
+class PatternQueryMatches : public testing::TestWithParam<std::tuple<PatternCase, Stored>> {};
 
 TEST_P(PatternQueryMatches, ListsExactlyTheRecordsThePatternMatches) {
+    const auto& [c, stored] = GetParam();
     LookupWindow window(searchCity());
+    if (stored == Stored::Padded) storePadded(window.tableFile());
     window.show();
-    typeInMode(window, GetParam().mode, GetParam().typed);
+    typeInMode(window, c.mode, c.typed);
     const std::string tableBefore = tableNumber(window);
     const std::string indexBefore = window->tblLico->indexName();
     window.clearBoxes();
@@ -154,13 +168,16 @@ TEST_P(PatternQueryMatches, ListsExactlyTheRecordsThePatternMatches) {
     // The query never moves the table: it stays where typing left it.
     EXPECT_EQ(tableNumber(window), tableBefore);
     EXPECT_EQ(window->tblLico->indexName(), indexBefore);
-    EXPECT_EQ(everyNumberListed(window), GetParam().found);
+    EXPECT_EQ(everyNumberListed(window), c.found);
 }
 
 const PatternCase patternCases[] = {
     {"ApostropheAsTyped", Mode::Name, "Д'АРТ%", {"511111"}},
     {"ApostropheInASubstring", Mode::Substring, "'АРТАНЬЯН", {"511111"}},
+    // A colon typed into the pattern is one character of it: neither a parameter, nor dropped, nor any character.
     {"ColonAndLettersAreCharacters", Mode::Substring, ":abc", {"811111"}},
+    {"AColonAloneIsACharacter", Mode::Substring, ":", {"811111"}},
+    {"AColonInTheNumberPatternIsACharacter", Mode::Telephone, "%:%", {}},
     {"ColonAndLettersInANamePattern", Mode::Name, "%СВЯЗЬ:abc%", {"811111"}},
     {"LowerCaseCyrillicFindsCapitals", Mode::Substring, "иван", {"211111", "411111"}},
     {"LowerCaseYoFindsCapitalYo", Mode::Substring, "пётр", {"311111"}},
@@ -176,10 +193,18 @@ const PatternCase patternCases[] = {
     {"NumberWithOneDigitOpen", Mode::Telephone, "21111_", {"211111"}},
     {"NumberOfTheFullWidth", Mode::Telephone, "1%0", {"12345678901234567890"}},
     {"SpaceBeforeIsPartOfTheNumber", Mode::Telephone, " 2%", {}},
+    {"EndOfTheName", Mode::Name, "%ОЛЕГОВИЧ", {"222222"}},
+    {"SpaceAfterTheEndIsPartOfTheName", Mode::Name, "%ОЛЕГОВИЧ ", {}},
+    {"EndOfTheNumber", Mode::Telephone, "%1", {"211111", "311111", "411111", "511111", "611111", "711111", "811111"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(PatternQuery, PatternQueryMatches, testing::ValuesIn(patternCases),
-                         [](const testing::TestParamInfo<PatternCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PatternQuery, PatternQueryMatches,
+                         testing::Combine(testing::ValuesIn(patternCases),
+                                          testing::Values(Stored::AsWritten, Stored::Padded)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    storedName(std::get<1>(info.param));
+                         });
 
 struct ShapeCase {
     Mode mode;
@@ -245,15 +270,6 @@ INSTANTIATE_TEST_SUITE_P(PatternQuery, PatternQueryReading,
                                          ReadingCase{"Name", Mode::Name, "ИВАН%", data::ResultReading::Whole},
                                          ReadingCase{"Substring", Mode::Substring, "ИВАН", data::ResultReading::Whole}),
                          [](const testing::TestParamInfo<ReadingCase>& info) { return std::string(info.param.name); });
-
-TEST(PatternQuery, TypedColonWordsBecomeNoParameters) {
-    LookupWindow window(searchCity());
-    window.show();
-    typeInMode(window, Mode::Substring, ":abc");
-    clickSearch(window);
-    for (const data::QueryParam& param : window->qryPhone->params())
-        EXPECT_NE(upper(param.name), "ABC");
-}
 
 class PatternQueryInjection : public testing::TestWithParam<Mode> {};
 

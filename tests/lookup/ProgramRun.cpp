@@ -45,11 +45,12 @@ int ProgramRun::run(std::function<void(lookup::TfrmFiz&)> user) {
         built = form.get();
         lookup::TfrmFiz* window = form.get();
         auto activate = form->onActivate;
-        // The user acts once the activation has run, from the message loop, as a click or a key would.
+        // The user acts once the activation has run, from the message loop, as a click or a key would; also after an
+        // activation that failed.
         form->onActivate = [window, activate, user] {
-            if (activate) activate();
             QMetaObject::invokeMethod(
                 window, [window, user] { user(*window); }, Qt::QueuedConnection);
+            if (activate) activate();
         };
         return form;
     });

@@ -32,9 +32,9 @@ public:
 
     static constexpr int unendedRunCode = 99;
 
-    // Runs the program; once the window's first activation has run, `user` acts on the window, and whatever it
-    // leaves open keeps the loop running. Answers the program's exit code, or unendedRunCode when the
-    // window has not ended the run within half a minute.
+    // Runs the program; once the window's first activation has run (or failed), `user` acts on the window, and whatever
+    // it leaves open keeps the loop running. Answers the program's exit code, or unendedRunCode when the window has not
+    // ended the run within half a minute.
     int run(std::function<void(lookup::TfrmFiz&)> user);
     // Whether the window the last run built still existed when the run ended.
     bool windowFreed() const { return windowFreed_; }

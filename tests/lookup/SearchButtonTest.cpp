@@ -27,8 +27,9 @@ namespace {
 const std::string notFoundText = "Нет телефона с таким номером!";
 const std::string closedTableText = "tblLico: Cannot perform this operation on a closed dataset.";
 
-// The first record of searchCity in the order of the names.
+// The first record of searchCity in the order of the names, and its last in the order of the numbers.
 const std::string firstByName = "711111";  // АПТЕКА № 12
+const std::string lastByNumber = "811111";
 
 bool startsWith(const std::string& text, const std::string& start) {
     return text.rfind(start, 0) == 0;
@@ -60,8 +61,9 @@ struct KeyCase {
     const char* typed;
     bool found;
     // The list after the Search: centred on the found record; otherwise, being pointed at the table anew, from the
-    // record that typing left current.
+    // record that typing left current, or on the last record when another program deleted that one.
     std::string listed;
+    bool typedRecordDeleted = false;  // by another program, between the typing and the Search
 };
 
 void PrintTo(const KeyCase& c, std::ostream* out) {
@@ -75,6 +77,7 @@ TEST_P(SearchButtonNumber, FindsOnlyTheWholeNumberAndOtherwiseSaysSoAndStays) {
     window.show();
     window.type(window->EditTel, GetParam().typed);
     const std::string typingLeft = tableNumber(window);
+    if (GetParam().typedRecordDeleted) runSql(window.tableFile(), "DELETE FROM abon WHERE NTEL = '" + typingLeft + "'");
     window.clearBoxes();
     clickSearch(window);
 
@@ -87,7 +90,7 @@ TEST_P(SearchButtonNumber, FindsOnlyTheWholeNumberAndOtherwiseSaysSoAndStays) {
         EXPECT_EQ(window.boxes(),
                   (std::vector<widgets::ShownBox>{{widgets::BoxKind::Message, widgets::application().title(),
                                                    QString::fromStdString(notFoundText)}}));
-        EXPECT_EQ(tableNumber(window), typingLeft);
+        EXPECT_EQ(tableNumber(window), GetParam().typedRecordDeleted ? lastByNumber : typingLeft);
     }
 }
 
@@ -100,6 +103,7 @@ const KeyCase keyCases[] = {
     {"LongerThanTwentyBySearchingTheFirstTwenty", "1234567890123456789012", true,
      "[12345678901234567890] 211111 222222"},
     {"Empty", "", false, "[12345678901234567890] 211111 222222"},
+    {"MissingAfterAnotherProgramDeletedTheCurrentRecord", "4", false, "611111 711111 [811111]", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(SearchButton, SearchButtonNumber, testing::ValuesIn(keyCases),

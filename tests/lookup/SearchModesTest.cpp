@@ -23,7 +23,6 @@
 #include "widgets/Label.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpeedButton.h"
-#include "widgets/TransparentColour.h"
 
 namespace spravka::test {
 namespace {
@@ -50,11 +49,27 @@ const Names modeControls[] = {
     {"EditNul", "EditNdom", "EditNdomd", "EditNkv", "lblStreet", "lblDom", "lblKor", "lblKv"},
 };
 
-// The image the Search button has for its disabled state: the right half of its glyph.
-QImage disabledSearchImage() {
-    const QImage glyph = lookup::searchGlyph().toImage();
-    const QImage transparent = widgets::withTransparentColour(glyph, widgets::bottomLeftColour(glyph));
-    return transparent.copy(glyph.width() / 2, 0, glyph.width() / 2, glyph.height());
+// Which of its two images the Search button paints in the 16 x 16 square at its centre: "enabled", the glyph's left
+// image with the button's face where the image is olive; "disabled", the same shape in grey and white only, as the
+// glyph's right image draws it, and the face around it; "neither" otherwise.
+std::string paintedSearchImage(widgets::SpeedButton& button) {
+    const QRgb olive = qRgb(128, 128, 0), grey = qRgb(127, 127, 127), white = qRgb(255, 255, 255);
+    const QImage painted = button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage glyph = lookup::searchGlyph().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb face = button.palette().color(QPalette::Button).rgb();
+    const QPoint origin((button.width() - 16) / 2, (button.height() - 16) / 2);
+    bool enabled = true, disabled = true;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const QRgb shown = painted.pixel(origin + QPoint(x, y));
+            const QRgb enabledImage = glyph.pixel(x, y), disabledImage = glyph.pixel(16 + x, y);
+            const bool shape = enabledImage != olive;
+            enabled = enabled && shown == (shape ? enabledImage : face);
+            disabled =
+                disabled && (shape ? (shown == grey || shown == white) && shown == disabledImage : shown == face);
+        }
+    }
+    return enabled ? "enabled" : disabled ? "disabled" : "neither";
 }
 
 struct ModeChange {
@@ -80,11 +95,7 @@ TEST_P(AppliedMode, ShowsOnlyItsControlsSetsTheSearchButtonAndSelectsItsTag) {
     EXPECT_EQ(visibleModeControls(form), modeControls[change.to]);
     const bool searchable = change.to != 2;
     EXPECT_EQ(form.btnSearch->isEnabled(), searchable);
-    if (searchable) {
-        EXPECT_NE(form.btnSearch->shownGlyph(), disabledSearchImage());
-    } else {
-        EXPECT_EQ(form.btnSearch->shownGlyph(), disabledSearchImage());
-    }
+    EXPECT_EQ(paintedSearchImage(*form.btnSearch), searchable ? "enabled" : "disabled");
     EXPECT_EQ(form.tblLico->indexName(), modeTags[change.to]);
     EXPECT_FALSE(form.CheckBox1->isChecked());
     EXPECT_EQ(form.DataSource1->dataSet(), form.tblLico.get());

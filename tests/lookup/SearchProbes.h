@@ -121,14 +121,17 @@ inline std::string tableNumber(LookupWindow& window) {
     return system::utf8FromAnsi(record->values[std::size_t(window->tblLico->fieldByName("NTEL").index)]);
 }
 
-// Every record the list source holds, by number, in order of number; walks the dataset from its first record.
+// Every record the list source holds, by number as the user reads it (a padded number's blanks unseen), in order of
+// number; walks the dataset from its first record.
 inline std::vector<std::string> everyNumberListed(LookupWindow& window) {
     data::DataSet* dataSet = window->DataSource1->dataSet();
     std::vector<std::string> numbers;
     if (!dataSet || !dataSet->active()) return numbers;
     dataSet->first();
-    for (bool more = !dataSet->isEmpty(); more; more = dataSet->moveBy(1) == 1)
-        numbers.push_back(window.currentValue("NTEL"));
+    for (bool more = !dataSet->isEmpty(); more; more = dataSet->moveBy(1) == 1) {
+        std::string number = window.currentValue("NTEL");
+        numbers.push_back(number.erase(number.find_last_not_of(' ') + 1));
+    }
     std::sort(numbers.begin(), numbers.end());
     return numbers;
 }

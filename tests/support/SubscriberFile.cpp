@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include "tools/SubscriberSchema.h"
 
@@ -54,6 +55,23 @@ void writeSubscriberFile(const std::filesystem::path& directory, const std::vect
     sqlite3_finalize(insert);
     db.exec("COMMIT");
     db.exec(tools::subscriberIndexSql);
+}
+
+void storePadded(const std::filesystem::path& file, const std::string& collation) {
+    const std::pair<const char*, int> columns[] = {{"NTEL", 20}, {"VLAD", 80}, {"ADR", 120}, {"SADR", 50}, {"UL", 35},
+                                                   {"DOM", 5},   {"KOR", 5},   {"KV", 5},    {"PLACE", 60}};
+    std::string declared, names, padded;
+    for (const auto& [name, width] : columns) {
+        std::string column = name;
+        declared += (declared.empty() ? "" : ", ") + column + " CHAR(" + std::to_string(width) + ")" +
+                    (collation.empty() ? "" : " COLLATE " + collation);
+        names += ", " + column;
+        padded += ", " + column + " || substr('" + std::string(std::size_t(width), ' ') + "', 1, " +
+                  std::to_string(width) + " - length(" + column + "))";
+    }
+    Db(file).exec("BEGIN; CREATE TABLE padded (" + declared + "); INSERT INTO padded (rowid" + names +
+                  ") SELECT rowid" + padded + " FROM abon; DROP TABLE abon; ALTER TABLE padded RENAME TO abon; " +
+                  tools::subscriberIndexSql + " COMMIT");
 }
 
 void runSql(const std::filesystem::path& file, const std::string& sql) {

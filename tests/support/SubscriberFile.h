@@ -14,6 +14,10 @@ struct Subscriber {
 // Writes `directory`/abon.adt holding the subscribers in the given order (rowids 1, 2, ...) with the four tags.
 void writeSubscriberFile(const std::filesystem::path& directory, const std::vector<Subscriber>& subscribers);
 
+// Rewrites the file as another program's fixed-width file may hold it: every value filled with blanks to its width,
+// in columns CHAR(n) of `collation` ("" for none) instead of RTRIM; the same rows, rowids and tags.
+void storePadded(const std::filesystem::path& file, const std::string& collation = "");
+
 // Runs SQL on a table file through a connection of its own, as another program would.
 void runSql(const std::filesystem::path& file, const std::string& sql);
 // The rows of a one-column query, as UTF-8 text.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cstdlib>
 #include <fstream>
@@ -113,8 +114,9 @@ TEST_F(FileSearchTest, TakesTheFirstPlaceInSearchOrderThatHoldsTheFile) {
     }
 }
 
-TEST_F(FileSearchTest, AFolderOfThatNameIsNoFile) {
+TEST_F(FileSearchTest, AFolderOrAFifoOfThatNameIsNoFile) {
     fs::create_directory(current() / fileName);
+    ASSERT_EQ(mkfifo((firstOnPath() / fileName).c_str(), 0600), 0);
     fs::path onPath = putFile(Place::SecondOnPath);
     EXPECT_EQ(system::searchFile(fileName), onPath);
 }

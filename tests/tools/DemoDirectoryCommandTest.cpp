@@ -42,6 +42,8 @@ TEST(MakeDemoDirectory, RefusesArgumentsItCannotUse) {
         {{directory, "12x"}, "the count must be a number"},
         {{directory, "5000001"}, "the count must be a number"},
         {{directory, "10", "seed"}, "the seed must be a non-negative number, not \"seed\""},
+        {{"--count=5"}, "unknown option \"--count=5\""},
+        {{"-q", directory}, "unknown option \"-q\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -50,6 +52,22 @@ TEST(MakeDemoDirectory, RefusesArgumentsItCannotUse) {
         EXPECT_NE(outcome.errors.find(c.message), std::string::npos) << outcome.errors;
         EXPECT_FALSE(std::filesystem::exists(temp / "demo"));
     }
+}
+
+TEST(MakeDemoDirectory, AskedForHelpPrintsTheUsageAndWritesNothing) {
+    test::TempDir temp;
+    for (const char* help : {"--help", "-h"}) {
+        SCOPED_TRACE(help);
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string>{help}, std::vector<std::string>{(temp / "demo").string(), help}}) {
+            Outcome outcome = run(arguments);
+            EXPECT_EQ(outcome.status, 0);
+            EXPECT_EQ(outcome.out.rfind("usage: make_demo_directory <directory> [count] [seed]\n", 0), 0u)
+                << outcome.out;
+            EXPECT_EQ(outcome.errors, "");
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(temp.path()));
 }
 
 TEST(MakeDemoDirectory, WritesTheTableAndSaysSo) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -60,27 +61,46 @@ TEST_F(ModeSelector, ShowsItsItemsInEqualColumnsOfOneRow) {
 }
 
 struct ArrowCase {
-    int from;
+    int selected;
     Qt::Key key;
     int to;
+    // An item pressed with the mouse and released outside it: it has the focus, not the selection.
+    int pressedAside = -1;
 };
+
+void PrintTo(const ArrowCase& c, std::ostream* out) {
+    *out << QKeySequence(c.key).toString().toStdString() << " with item " << c.selected << " selected";
+    if (c.pressedAside >= 0) *out << " and item " << c.pressedAside << " pressed aside";
+}
 
 class ArrowKeys : public ModeSelector, public testing::WithParamInterface<ArrowCase> {};
 
-TEST_P(ArrowKeys, SelectTheNeighbourWrappingRoundAndNotifyOnce) {
-    group.setItemIndex(GetParam().from);
-    QTest::keyClick(group.button(GetParam().from), GetParam().key);
-    EXPECT_EQ(group.itemIndex(), GetParam().to);
-    EXPECT_TRUE(group.button(GetParam().to)->isChecked());
-    EXPECT_EQ(indexAtNotification, std::vector<int>{GetParam().to});
-    EXPECT_EQ(window.focusWidget(), group.button(GetParam().to));
+TEST_P(ArrowKeys, SelectTheNeighbourOfTheFocusedItemWrappingRoundAndNotifyOnlyAChange) {
+    const ArrowCase& c = GetParam();
+    showActive();
+    group.setItemIndex(c.selected);
+    group.button(c.selected)->setFocus(Qt::TabFocusReason);
+    if (c.pressedAside >= 0) {
+        QRadioButton* pressed = group.button(c.pressedAside);
+        QTest::mousePress(pressed, Qt::LeftButton, {}, pressed->rect().center());
+        QTest::mouseRelease(pressed, Qt::LeftButton, {}, pressed->rect().bottomRight() + QPoint(0, 20));
+        ASSERT_EQ(QApplication::focusWidget(), pressed);
+        ASSERT_EQ(group.itemIndex(), c.selected);
+    }
+    QTest::keyClick(QApplication::focusWidget(), c.key);
+    EXPECT_EQ(group.itemIndex(), c.to);
+    EXPECT_TRUE(group.button(c.to)->isChecked());
+    EXPECT_EQ(indexAtNotification, c.to == c.selected ? std::vector<int>{} : std::vector<int>{c.to});
+    EXPECT_EQ(window.focusWidget(), group.button(c.to));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ArrowKeys,
                          testing::Values(ArrowCase{0, Qt::Key_Right, 1}, ArrowCase{1, Qt::Key_Down, 2},
                                          ArrowCase{2, Qt::Key_Right, 0}, ArrowCase{2, Qt::Key_Down, 0},
                                          ArrowCase{0, Qt::Key_Left, 2}, ArrowCase{0, Qt::Key_Up, 2},
-                                         ArrowCase{2, Qt::Key_Left, 1}, ArrowCase{1, Qt::Key_Up, 0}));
+                                         ArrowCase{2, Qt::Key_Left, 1}, ArrowCase{1, Qt::Key_Up, 0},
+                                         ArrowCase{2, Qt::Key_Right, 2, 1}, ArrowCase{0, Qt::Key_Left, 0, 1},
+                                         ArrowCase{2, Qt::Key_Left, 0, 1}));
 
 TEST_F(ModeSelector, AClickOnAnotherItemSelectsItAndNotifies) {
     QTest::mouseClick(group.button(2), Qt::LeftButton, {}, group.button(2)->rect().center());

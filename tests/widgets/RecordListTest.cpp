@@ -4,6 +4,9 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "ListWindow.h"
@@ -28,7 +31,20 @@ struct KeyCase {
     std::vector<Key> keys;
     const char* shown;
     int rowsAfter;
+    const char* navigator = nullptr;  // the enabled buttons, when the case names them
 };
+
+// The navigator's enabled buttons by name: "first prior next last".
+std::string enabledButtons(const DBNavigator& navigator) {
+    std::string names;
+    const std::pair<NavigatorButton, const char*> buttons[] = {{NavigatorButton::First, "first"},
+                                                               {NavigatorButton::Prior, "prior"},
+                                                               {NavigatorButton::Next, "next"},
+                                                               {NavigatorButton::Last, "last"}};
+    for (const auto& [button, name] : buttons)
+        if (navigator.isButtonEnabled(button)) names += names.empty() ? name : std::string(" ") + name;
+    return names;
+}
 
 void PrintTo(const KeyCase& keyCase, std::ostream* out) {
     *out << keyCase.name;
@@ -44,6 +60,9 @@ TEST_P(RecordListKeys, MoveTheSelectionAndEditOnlyAModifiableDataset) {
         QTest::keyClick(list.grid, key.key, key.modifiers);
     EXPECT_EQ(list.shown(), GetParam().shown);
     EXPECT_EQ(int(list.dataSet->rows().size()), GetParam().rowsAfter);
+    if (GetParam().navigator) {
+        EXPECT_EQ(enabledButtons(*list.navigator), GetParam().navigator);
+    }
     EXPECT_TRUE(list.boxes.boxes().empty());
 }
 
@@ -130,6 +149,58 @@ INSTANTIATE_TEST_SUITE_P(
                 {{Qt::Key_Down}, {Qt::Key_Insert}, {Qt::Key_Escape}},
                 "1 [2] 3",
                 10},
+        // A blank record started in the bottom panel pushes its record out of the window; a discard brings it back.
+        KeyCase{"EscapeAfterAnInsertInTheBottomPanel",
+                10,
+                table,
+                {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Insert}, {Qt::Key_Escape}},
+                "1 2 [3]",
+                10,
+                "first prior next last"},
+        KeyCase{"UpAfterAnInsertInTheBottomPanel",
+                10,
+                table,
+                {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Insert}, {Qt::Key_Up}},
+                "1 2 [3]",
+                10},
+        KeyCase{"DownAfterAnInsertInTheBottomPanel",
+                10,
+                table,
+                {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Insert}, {Qt::Key_Down}},
+                "1 2 [3]",
+                10},
+        KeyCase{"PageUpAfterAnInsertInTheBottomPanel",
+                10,
+                table,
+                {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Insert}, {Qt::Key_PageUp}},
+                "1 2 [3]",
+                10},
+        KeyCase{"PageDownAfterAnInsertInTheBottomPanel",
+                10,
+                table,
+                {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Insert}, {Qt::Key_PageDown}},
+                "1 2 [3]",
+                10},
+        KeyCase{"CtrlDeleteAfterAnInsertInTheBottomPanel",
+                10,
+                table,
+                {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Insert}, {Qt::Key_Delete, ctrl}},
+                "1 2 [3]",
+                10},
+        KeyCase{"UpAfterAnInsertAtTheLastRecordLeavesItCurrentAtTheEnd",
+                10,
+                table,
+                {{Qt::Key_End}, {Qt::Key_Insert}, {Qt::Key_Up}},
+                "8 9 [10]",
+                10,
+                "first prior"},
+        KeyCase{"EscapeAfterCtrlInsertLeavesTheLastRecordCurrent",
+                10,
+                table,
+                {{Qt::Key_Insert, ctrl}, {Qt::Key_Escape}},
+                "8 9 [10]",
+                10,
+                "first prior"},
         KeyCase{"CtrlInsertStartsABlankRecordAfterTheLast", 10, table, {{Qt::Key_Insert, ctrl}}, "9 10 []", 10},
         KeyCase{"CtrlDeleteDeletesTheCurrentRecordAtOnce",
                 10,
@@ -204,11 +275,12 @@ TEST_P(RecordListPress, MakesThePressedRecordCurrentAndFocusesTheList) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, RecordListPress,
-    testing::Values(PressCase{"OnAPanelBelow", 10, {}, 2, "1 2 [3]"},
-                    PressCase{"OnAPanelAbove", 10, {Qt::Key_End}, 0, "[8] 9 10"},
-                    PressCase{"OnTheSelectedPanel", 10, {Qt::Key_Down}, 1, "1 [2] 3"},
-                    PressCase{"OnAnEmptyFrame", 2, {}, 2, "[1] 2 -"}, PressCase{"OnAnEmptyDataset", 0, {}, 1, "[] - -"},
-                    PressCase{"AfterAPendingBlankRecord", 3, {Qt::Key_End, Qt::Key_Down}, 0, "1 [2] 3"}),
+    testing::Values(
+        PressCase{"OnAPanelBelow", 10, {}, 2, "1 2 [3]"}, PressCase{"OnAPanelAbove", 10, {Qt::Key_End}, 0, "[8] 9 10"},
+        PressCase{"OnTheSelectedPanel", 10, {Qt::Key_Down}, 1, "1 [2] 3"},
+        PressCase{"OnAnEmptyFrame", 2, {}, 2, "[1] 2 -"}, PressCase{"OnAnEmptyDataset", 0, {}, 1, "[] - -"},
+        PressCase{"AfterAPendingBlankRecord", 3, {Qt::Key_End, Qt::Key_Down}, 0, "1 [2] 3"},
+        PressCase{"AfterAnInsertInTheBottomPanel", 10, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Insert}, 0, "[1] 2 3"}),
     [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
 
 TEST(RecordList, RightButtonAndTheSecondPressOfADoubleClickDoNothing) {
@@ -269,11 +341,87 @@ INSTANTIATE_TEST_SUITE_P(
                    Action::SliderSingleStepAdd,
                    "9 10 []",
                    4},
+        ScrollCase{"UpArrowAfterAnInsertInTheBottomPanel",
+                   table,
+                   {Qt::Key_Down, Qt::Key_Down, Qt::Key_Insert},
+                   Action::SliderSingleStepSub,
+                   "1 2 [3]",
+                   2},
+        ScrollCase{"DownArrowAfterAnInsertInTheBottomPanel",
+                   table,
+                   {Qt::Key_Down, Qt::Key_Down, Qt::Key_Insert},
+                   Action::SliderSingleStepAdd,
+                   "1 2 [3]",
+                   2},
         ScrollCase{"PageAreaDown", query, {Qt::Key_Down}, Action::SliderPageStepAdd, "4 [5] 6", 2},
         ScrollCase{"PageAreaUp", query, {Qt::Key_End}, Action::SliderPageStepSub, "5 6 [7]", 2},
         ScrollCase{"ToTheBottom", query, {}, Action::SliderToMaximum, "8 9 [10]", 4},
         ScrollCase{"ToTheTop", query, {Qt::Key_End}, Action::SliderToMinimum, "[1] 2 3", 0}),
     [](const testing::TestParamInfo<ScrollCase>& info) { return std::string(info.param.name); });
+
+struct ReadCase {
+    const char* name;
+    std::vector<Qt::Key> keys;
+    std::function<void(ListWindow&)> move;
+    const char* shown;
+    int reads;
+};
+
+void PrintTo(const ReadCase& readCase, std::ostream* out) {
+    *out << readCase.name;
+}
+
+class RecordListReads : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(RecordListReads, APageOrAScrollBarArrowReadsOnlyTheRecordsThatEnter) {
+    ListWindow list;
+    list.open(10);
+    list.grid->setFocus();
+    for (Qt::Key key : GetParam().keys)
+        QTest::keyClick(list.grid, key);
+    const int before = list.dataSet->reads();
+    GetParam().move(list);
+    EXPECT_EQ(list.shown(), GetParam().shown);
+    EXPECT_EQ(list.dataSet->reads() - before, GetParam().reads);
+}
+
+void pressKey(ListWindow& list, Qt::Key key) {
+    QTest::keyClick(list.grid, key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, RecordListReads,
+    testing::Values(ReadCase{"PageDownFromTheBottomPanel",
+                             {Qt::Key_Down, Qt::Key_Down},
+                             [](ListWindow& l) { pressKey(l, Qt::Key_PageDown); },
+                             "4 5 [6]",
+                             3},
+                    ReadCase{"PageUpFromTheTopPanel",
+                             {Qt::Key_End, Qt::Key_Up, Qt::Key_Up},
+                             [](ListWindow& l) { pressKey(l, Qt::Key_PageUp); },
+                             "[5] 6 7",
+                             3},
+                    ReadCase{"PageDownOntoTheLastShownRecord",
+                             {Qt::Key_End, Qt::Key_Up},
+                             [](ListWindow& l) { pressKey(l, Qt::Key_PageDown); },
+                             "8 9 [10]",
+                             0},
+                    ReadCase{"PageArea",
+                             {Qt::Key_Down},
+                             [](ListWindow& l) { l.grid->scrollBar()->triggerAction(Action::SliderPageStepAdd); },
+                             "4 [5] 6",
+                             3},
+                    ReadCase{"DownArrow",
+                             {},
+                             [](ListWindow& l) { l.grid->scrollBar()->triggerAction(Action::SliderSingleStepAdd); },
+                             "[2] 3 4",
+                             1},
+                    ReadCase{"UpArrow",
+                             {Qt::Key_End},
+                             [](ListWindow& l) { l.grid->scrollBar()->triggerAction(Action::SliderSingleStepSub); },
+                             "7 8 [9]",
+                             1}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 struct ThumbCase {
     int releasedAt;
