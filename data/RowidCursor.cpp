@@ -131,16 +131,17 @@ std::unique_ptr<RowidCursor> RowidCursor::forQuery(sqlite3* db, const std::strin
     const std::string inRange = "(" + column + " < '' OR " + column + " >= :" + cursor->lowName_ + " AND " + column +
                                 " < :" + cursor->highName_ + " OR " + column + " >= x'') AND ";
     for (const std::string& index : indexesOn(db, component, select)) {
-        const std::string seek = " FROM " + select.table + " INDEXED BY " + sqlIdentifier(index) + " WHERE " + inRange;
+        const std::string indexed = " INDEXED BY " + sqlIdentifier(index);
         auto seekRows = [&](bool backward) {
-            return selectRows + " WHERE " + row + " IN (SELECT " + row + seek + condition + resumed(backward) +
-                   ") ORDER BY " + row + (backward ? " DESC" : "");
+            return selectRows + indexed + " WHERE " + inRange + condition + resumed(backward);
         };
         if (!seeksOn(db, component, seekRows(false), index)) continue;
         cursor->seek_.forward = prepare(seekRows(false));
         cursor->seek_.backward = prepare(seekRows(true));
-        cursor->rangeEntries_ =
-            prepare("SELECT count(*) FROM (SELECT 1" + seek + "1 LIMIT :" + cursor->countName_ + ")");
+        // The count tells the cost, so the text range alone serves it, and seeks it on its own.
+        cursor->rangeEntries_ = prepare("SELECT count(*) FROM (SELECT 1 FROM " + select.table + indexed + " WHERE " +
+                                        column + " >= :" + cursor->lowName_ + " AND " + column +
+                                        " < :" + cursor->highName_ + " LIMIT :" + cursor->countName_ + ")");
         // Two subqueries, so that each of max and min seeks an end of the table instead of scanning it.
         cursor->tableSpan_ = prepare("SELECT (SELECT max(" + row + ") FROM " + select.table + ") - (SELECT min(" + row +
                                      ") FROM " + select.table + ") + 1");
