@@ -6,20 +6,10 @@ namespace {
 
 constexpr char32_t replacement = 0xFFFD;
 
-// Decodes one UTF-8 sequence at `i`, advancing it; anything malformed counts as one replacement character.
-char32_t decode(std::string_view s, std::size_t& i) {
+// The sequences longer than two bytes, and anything malformed, which counts as one replacement character.
+[[gnu::noinline]] char32_t decodeRare(std::string_view s, std::size_t& i) {
     auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     unsigned char lead = byte(i);
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    // Two bytes, the Cyrillic letters among them: the common case, decoded without the general checks.
-    if (lead >= 0xC2 && lead < 0xE0 && i + 1 < s.size() && (byte(i + 1) & 0xC0) == 0x80) {
-        char32_t cp = char32_t(lead & 0x1F) << 6 | (byte(i + 1) & 0x3F);
-        i += 2;
-        return cp;
-    }
     int length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
     if (length == 0 || i + std::size_t(length) > s.size()) {
         ++i;
@@ -41,6 +31,23 @@ char32_t decode(std::string_view s, std::size_t& i) {
     }
     i += std::size_t(length);
     return cp;
+}
+
+// Decodes one UTF-8 sequence at `i`, advancing it. One and two bytes, the Latin and Cyrillic letters among them,
+// are decoded here, in the matcher's loops; the rest out of line.
+[[gnu::always_inline]] inline char32_t decode(std::string_view s, std::size_t& i) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char lead = byte(i);
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
+    if (lead >= 0xC2 && lead < 0xE0 && i + 1 < s.size() && (byte(i + 1) & 0xC0) == 0x80) {
+        char32_t cp = char32_t(lead & 0x1F) << 6 | (byte(i + 1) & 0x3F);
+        i += 2;
+        return cp;
+    }
+    return decodeRare(s, i);
 }
 
 }  // namespace
