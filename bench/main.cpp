@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -34,6 +35,9 @@ constexpr int idleMemoryRuns = 3;
 int runFigures(const spravka::bench::BenchOptions& options) {
     using namespace spravka::bench;
     BenchContext context(options.largeFolder, options.smallFolder, options.hugeFolder);
+    // The run stands in the large folder, as the program stands where it is started: the connections that the
+    // window makes for its relative "DBphone" are the large directory's whenever another figure reads it.
+    std::filesystem::current_path(context.largeFolder());
     registerStartupBenchmarks(context);
     registerTableBenchmarks(context);
     registerWindowBenchmarks(context);
