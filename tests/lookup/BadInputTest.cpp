@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QTest>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -226,6 +227,9 @@ TEST(AReadOnlyTableFile, OpensReadOnlyAndCtrlDeleteChangesNothing) {
         return;
     }
     constexpr uid_t nobody = 65534;
+    // The build folder may lie where only root can enter (/root), and the window goes back to the folder it was
+    // started in: start it where every user can.
+    if (geteuid() == 0) std::filesystem::current_path("/");
     if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
         GTEST_SKIP() << "cannot become an ordinary user";
     EXPECT_EQ(ctrlDeleteOnAReadOnlyFile(), "[211111] 222222 311111 read-only unchanged");
