@@ -13,11 +13,16 @@ constexpr const char* aliasSection = "Databases";
 // More than any alias file holds; a larger file is read this far.
 constexpr std::size_t largestFile = 16 << 20;
 
+bool isPath(const std::string& name) {
+    return name.find_first_of("/\\") != std::string::npos;
+}
+
 }  // namespace
 
 std::filesystem::path aliasFilePath() {
     if (auto found = system::searchFile(aliasFileName)) return *found;
-    return std::filesystem::path("/etc") / aliasFileName;
+    static const std::filesystem::path inSystemDirectory = std::filesystem::path("/etc") / aliasFileName;
+    return inSystemDirectory;
 }
 
 std::string aliasValue(const std::filesystem::path& aliasFile, const std::string& key) {
@@ -35,14 +40,15 @@ const DatabaseLocation& DatabaseReference::current() {
     return location_;
 }
 
+// A path needs no alias file, so none is looked for.
 DatabaseLocation resolveDatabaseName(const std::string& name) {
-    return resolveDatabaseName(name, aliasFilePath());
+    return resolveDatabaseName(name, isPath(name) ? std::nullopt : std::optional(aliasFilePath()));
 }
 
 DatabaseLocation resolveDatabaseName(const std::string& name, const std::optional<std::filesystem::path>& aliasFile) {
     DatabaseLocation location;
     location.directory = name;
-    if (name.find_first_of("/\\") == std::string::npos) {
+    if (!isPath(name)) {
         std::string value = aliasFile ? aliasValue(*aliasFile, name) : std::string();
         TableType type = TableType::Adt;
         if (std::size_t semicolon = value.find(';'); semicolon != std::string::npos) {

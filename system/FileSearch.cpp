@@ -1,52 +1,65 @@
 #include "system/FileSearch.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 namespace spravka::system {
 
 namespace {
 
-bool holdsRegularFile(const std::filesystem::path& candidate) {
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(candidate, ignored);
+// A search runs at every open of a table or query whose name is no alias: each place is asked straight, one call
+// each, with no path objects built for the places that hold nothing.
+bool holdsRegularFile(const std::string& candidate) {
+    struct stat status {};
+    return stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-std::vector<std::filesystem::path> searchDirectories() {
-    std::vector<std::filesystem::path> directories;
-    std::filesystem::path program = programFile();
-    if (!program.empty()) directories.push_back(program.parent_path());
-    std::error_code noCurrent;
-    std::filesystem::path current = std::filesystem::current_path(noCurrent);
-    if (!noCurrent) directories.push_back(current);
-    if (const char* path = std::getenv("PATH")) {
-        std::string_view entries = path;
-        while (!entries.empty()) {
-            std::size_t colon = entries.find(':');
-            std::string_view entry = entries.substr(0, colon);
-            if (!entry.empty()) directories.emplace_back(entry);
-            entries = colon == std::string_view::npos ? std::string_view() : entries.substr(colon + 1);
-        }
-    }
-    return directories;
+// The program file does not move while it runs.
+const std::string& programDirectory() {
+    static const std::string directory = programFile().parent_path().string();
+    return directory;
+}
+
+bool holdsIn(std::string_view directory, const std::string& fileName, std::string& candidate) {
+    candidate.assign(directory);
+    if (!candidate.empty() && candidate.back() != '/') candidate += '/';
+    candidate += fileName;
+    return holdsRegularFile(candidate);
 }
 
 }  // namespace
 
 // Empty when the system cannot tell, so that a search simply skips the program's directory.
 std::filesystem::path programFile() {
-    std::error_code failed;
-    std::filesystem::path file = std::filesystem::read_symlink("/proc/self/exe", failed);
-    return failed ? std::filesystem::path() : file;
+    static const std::filesystem::path file = [] {
+        std::error_code failed;
+        std::filesystem::path found = std::filesystem::read_symlink("/proc/self/exe", failed);
+        return failed ? std::filesystem::path() : found;
+    }();
+    return file;
 }
 
 std::optional<std::filesystem::path> searchFile(const std::string& fileName) {
     if (fileName.empty()) return std::nullopt;
-    for (const std::filesystem::path& directory : searchDirectories()) {
-        std::filesystem::path candidate = directory / fileName;
-        if (holdsRegularFile(candidate)) return candidate;
+    std::string candidate;
+    if (!programDirectory().empty() && holdsIn(programDirectory(), fileName, candidate)) return candidate;
+    // The bare name is the current directory's file, wherever that is now.
+    if (holdsRegularFile(fileName)) {
+        std::error_code noCurrent;
+        std::filesystem::path current = std::filesystem::current_path(noCurrent);
+        return noCurrent ? std::filesystem::path(fileName) : current / fileName;
+    }
+    if (const char* path = std::getenv("PATH")) {
+        std::string_view entries = path;
+        while (!entries.empty()) {
+            std::size_t colon = entries.find(':');
+            std::string_view entry = entries.substr(0, colon);
+            if (!entry.empty() && holdsIn(entry, fileName, candidate)) return candidate;
+            entries = colon == std::string_view::npos ? std::string_view() : entries.substr(colon + 1);
+        }
     }
     return std::nullopt;
 }
