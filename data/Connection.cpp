@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 
 #include "data/DatabaseError.h"
@@ -38,7 +39,8 @@ std::string cannotOpen(const std::string& path) {
 
 // ATTACH reports most failures of the file as "unable to open" the URI. The file's own first read names the cause
 // (not a database, malformed) and the user knows the file by its path.
-EngineError attachFailure(const std::string& component, const std::string& path, const EngineError& attachError) {
+EngineError attachFailure(const std::string& component, const std::string& path, const std::string& namedPath,
+                          const EngineError& attachError) {
     sqlite3* probe = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &probe, SQLITE_OPEN_READONLY, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(probe, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
@@ -46,7 +48,7 @@ EngineError attachFailure(const std::string& component, const std::string& path,
     if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_CANTOPEN && probe) named = engineError(component, probe, rc);
     sqlite3_close(probe);
     if (named && !named->reason().empty()) return *named;
-    return EngineError(component, cannotOpen(path), attachError.code(), attachError.extendedCode());
+    return EngineError(component, cannotOpen(namedPath), attachError.code(), attachError.extendedCode());
 }
 
 // What connecting to a database directory asks of it: that it is there and is a directory.
@@ -60,23 +62,33 @@ void checkDirectory(const std::string& component, const std::string& directory) 
     throw EngineError(component, reason + system::ansiFromUtf8(directory), SQLITE_CANTOPEN, SQLITE_CANTOPEN);
 }
 
+// Where a directory is: a relative one under the current directory at the time; as given when that is unknown.
+std::string absoluteDirectory(const std::string& directory) {
+    if (!directory.empty() && directory.front() == '/') return directory;
+    char current[PATH_MAX];
+    if (!getcwd(current, sizeof current)) return directory;
+    std::string absolute = current;
+    if (directory.empty()) return absolute;
+    if (absolute.back() != '/') absolute += '/';
+    return absolute + directory;
+}
+
 }  // namespace
 
 std::shared_ptr<Connection> Connection::forDirectory(const std::string& directory, const std::string& component) {
     static std::map<std::string, std::shared_ptr<Connection>> connections;
-    // A relative directory is the one under the current directory, wherever that is at the time.
-    std::error_code noCurrent;
-    std::filesystem::path absolute = std::filesystem::absolute(directory.empty() ? "." : directory, noCurrent);
-    std::string key = upperName(noCurrent ? directory : absolute.string());
+    std::string folder = absoluteDirectory(directory);
+    std::string key = upperName(folder);
     auto found = connections.find(key);
     if (found != connections.end()) return found->second;
     checkDirectory(component, directory);
-    std::shared_ptr<Connection> connection(new Connection(directory));
-    connections.emplace(key, connection);
+    std::shared_ptr<Connection> connection(new Connection(directory, std::move(folder)));
+    connections.emplace(std::move(key), connection);
     return connection;
 }
 
-Connection::Connection(std::string directory) : directory_(std::move(directory)) {
+Connection::Connection(std::string directory, std::string folder)
+    : directory_(std::move(directory)), folder_(std::move(folder)) {
     int rc = sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         EngineError error = engineError("", db_, rc);
@@ -98,6 +110,11 @@ Connection::~Connection() {
 }
 
 std::string Connection::pathOf(const std::string& fileName) const {
+    if (folder_.empty()) return fileName;
+    return folder_ + "/" + fileName;
+}
+
+std::string Connection::namedPathOf(const std::string& fileName) const {
     if (directory_.empty()) return fileName;
     return directory_ + "/" + fileName;
 }
@@ -105,7 +122,7 @@ std::string Connection::pathOf(const std::string& fileName) const {
 std::optional<std::string> Connection::findFile(const std::string& fileName) const {
     std::error_code error;
     std::optional<std::string> found;
-    std::filesystem::directory_iterator entries(directory_.empty() ? "." : directory_, error);
+    std::filesystem::directory_iterator entries(folder_.empty() ? "." : folder_, error);
     for (auto entry = begin(entries); !error && entry != end(entries); entry.increment(error)) {
         std::string name = entry->path().filename().string();
         std::error_code unreadable;
@@ -125,7 +142,7 @@ std::string Connection::attach(const std::string& component, const std::string& 
     std::optional<std::string> file = findFile(fileName);
     if (!file) {
         attachments_.erase(upperName(schema));
-        throw EngineError(component, cannotOpen(pathOf(fileName)), SQLITE_CANTOPEN, SQLITE_CANTOPEN);
+        throw EngineError(component, cannotOpen(namedPathOf(fileName)), SQLITE_CANTOPEN, SQLITE_CANTOPEN);
     }
     std::string path = pathOf(*file);
     std::string folder = std::filesystem::path(path).parent_path().string();
@@ -137,7 +154,7 @@ std::string Connection::attach(const std::string& component, const std::string& 
         statement.run();
     } catch (const EngineError& e) {
         attachments_.erase(upperName(schema));
-        throw attachFailure(component, path, e);
+        throw attachFailure(component, path, namedPathOf(*file), e);
     }
     attachment.users = 1;
     attachment.readOnly = !writable;

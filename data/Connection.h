@@ -14,9 +14,10 @@ namespace spravka::data {
 class Connection {
 public:
     // The connection for a directory, found by the directory's text (a relative one under the current directory)
-    // without regard to letter case and made at its first use. A failure to connect (the directory missing, or not a
-    // directory) throws the engine's error behind `component`: the table reports it without a name, the query behind
-    // its own.
+    // without regard to letter case and made at its first use. It opens its files in that directory whatever the
+    // current directory is later; its messages name them by the directory's text as given. A failure to connect (the
+    // directory missing, or not a directory) throws the engine's error behind `component`: the table reports it without
+    // a name, the query behind its own.
     static std::shared_ptr<Connection> forDirectory(const std::string& directory, const std::string& component = "");
 
     ~Connection();
@@ -35,20 +36,24 @@ public:
     bool isReadOnly(const std::string& schema) const;
     bool isAttached(const std::string& schema) const;
 
-    std::string pathOf(const std::string& fileName) const;
     // The directory's regular file of that name, letter case ignored, as the directory spells it: the first in byte
     // order when several match; the name itself when the directory cannot be listed but holds it. None otherwise.
     std::optional<std::string> findFile(const std::string& fileName) const;
 
 private:
-    explicit Connection(std::string directory);
+    Connection(std::string directory, std::string folder);
+
+    // Where the directory's file is, and the path as the user named it, for messages.
+    std::string pathOf(const std::string& fileName) const;
+    std::string namedPathOf(const std::string& fileName) const;
 
     struct Attachment {
         int users = 0;
         bool readOnly = false;
     };
 
-    std::string directory_;
+    std::string directory_;  // as given
+    std::string folder_;     // the same, absolute, so that a later change of the current directory leaves it alone
     sqlite3* db_ = nullptr;
     std::map<std::string, Attachment> attachments_;  // by upper-case schema name
 };

@@ -97,12 +97,12 @@ QueryParam& Query::paramByName(const std::string& name) {
     throw DatabaseError(this->name(), "Parameter '" + name + "' not found");
 }
 
-// What an open prepared for an SQL text on a directory. The next open of the same text takes it up while the file
-// of its table stays attached (the window's table keeps it so): preparing and judging the statements costs more
-// than most results read.
+// What an open prepared for an SQL text on a directory's connection. The next open of the same text takes it up while
+// the file of its table stays attached (the window's table keeps it so): preparing and judging the statements costs
+// more than most results read.
 struct PreparedSql {
     std::shared_ptr<Connection> connection;
-    std::string directory, sql;
+    std::string sql;
     std::string tableFile, schema;  // the table's file and its schema, when the statements may be kept
     SqliteStatement statement;
     std::vector<Field> fields;
@@ -111,10 +111,9 @@ struct PreparedSql {
     std::unique_ptr<RowidCursor> cursor;
 };
 
-std::unique_ptr<PreparedSql> Query::prepare(const std::string& directory, const std::string& sql) {
+std::unique_ptr<PreparedSql> Query::prepare(const std::string& sql) {
     auto prepared = std::make_unique<PreparedSql>();
     prepared->connection = connection_;
-    prepared->directory = directory;
     prepared->sql = sql;
     // SQL names tables by their file's stem; a table file is attached when the SQL first needs it.
     for (;;) {
@@ -148,14 +147,13 @@ std::unique_ptr<PreparedSql> Query::prepare(const std::string& directory, const 
 }
 
 void Query::openCursor() {
-    const std::string directory = database_.current().directory;
-    connection_ = Connection::forDirectory(directory, name());
+    connection_ = Connection::forDirectory(database_.current().directory, name());
     try {
         const std::string sql = system::utf8FromAnsi(sqlText());
-        if (prepared_ && (prepared_->directory != directory || prepared_->sql != sql || prepared_->schema.empty() ||
+        if (prepared_ && (prepared_->connection != connection_ || prepared_->sql != sql || prepared_->schema.empty() ||
                           !connection_->isAttached(prepared_->schema)))
             prepared_.reset();
-        if (!prepared_) prepared_ = prepare(directory, sql);
+        if (!prepared_) prepared_ = prepare(sql);
         fields_ = prepared_->fields;
         SqliteStatement& statement = prepared_->statement;
         for (const QueryParam& param : params_) {

@@ -76,7 +76,7 @@ private:
     void deriveParams();
     Record recordAt(std::size_t row) const;
     // The statement of the SQL text, its tables attached as it needs them.
-    std::unique_ptr<PreparedSql> prepare(const std::string& directory, const std::string& sql);
+    std::unique_ptr<PreparedSql> prepare(const std::string& sql);
     void readWhole(SqliteStatement& statement);
     void releaseTables();
     // Runs one read of the cursor, its engine text cut as at the open.
