@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <utility>
 
 #include "data/DatabaseError.h"
 #include "data/Field.h"
@@ -103,9 +104,21 @@ Connection::Connection(std::string directory, std::string folder)
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     registerLikeFunction(db_);
+    for (auto [sql, statement] : {std::pair{"BEGIN", &begin_}, std::pair{"COMMIT", &commit_}}) {
+        rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+        if (rc != SQLITE_OK) {
+            EngineError error = engineError("", db_, rc);
+            sqlite3_finalize(begin_);
+            sqlite3_close(db_);
+            db_ = nullptr;
+            throw error;
+        }
+    }
 }
 
 Connection::~Connection() {
+    sqlite3_finalize(begin_);
+    sqlite3_finalize(commit_);
     sqlite3_close_v2(db_);
 }
 
@@ -176,13 +189,16 @@ bool Connection::isReadOnly(const std::string& schema) const {
 ReadTransaction::ReadTransaction(Connection& connection) {
     // Outside a transaction only: the engine's autocommit mode tells.
     if (!sqlite3_get_autocommit(connection.handle())) return;
-    if (sqlite3_exec(connection.handle(), "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK) db_ = connection.handle();
+    const int rc = sqlite3_step(connection.begin_);
+    sqlite3_reset(connection.begin_);
+    if (rc == SQLITE_DONE) connection_ = &connection;
 }
 
 ReadTransaction::~ReadTransaction() {
-    if (!db_ || sqlite3_get_autocommit(db_)) return;
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!connection_ || sqlite3_get_autocommit(connection_->handle())) return;
+    const int rc = sqlite3_step(connection_->commit_);
+    sqlite3_reset(connection_->commit_);
+    if (rc != SQLITE_DONE) sqlite3_exec(connection_->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 bool Connection::isAttached(const std::string& schema) const {

@@ -6,6 +6,7 @@
 #include <string>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace spravka::data {
 
@@ -41,6 +42,7 @@ public:
     std::optional<std::string> findFile(const std::string& fileName) const;
 
 private:
+    friend class ReadTransaction;
     Connection(std::string directory, std::string folder);
 
     // Where the directory's file is, and the path as the user named it, for messages.
@@ -55,6 +57,9 @@ private:
     std::string directory_;  // as given
     std::string folder_;     // the same, absolute, so that a later change of the current directory leaves it alone
     sqlite3* db_ = nullptr;
+    // Prepared once: most operations take a read transaction.
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
     std::map<std::string, Attachment> attachments_;  // by upper-case schema name
 };
 
@@ -69,7 +74,7 @@ public:
     ReadTransaction& operator=(const ReadTransaction&) = delete;
 
 private:
-    sqlite3* db_ = nullptr;
+    Connection* connection_ = nullptr;  // while the transaction is this one's
 };
 
 // How long a statement waits for another process's lock before it fails as busy.
