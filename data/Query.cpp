@@ -155,27 +155,20 @@ void Query::openCursor() {
             prepared_.reset();
         if (!prepared_) prepared_ = prepare(sql);
         fields_ = prepared_->fields;
-        SqliteStatement& statement = prepared_->statement;
-        for (const QueryParam& param : params_) {
-            int index = sqlite3_bind_parameter_index(statement.get(), (":" + param.name).c_str());
-            if (index > 0) statement.bindText(index, system::utf8FromAnsi(param.value));
-        }
-        {
-            // The reads of the open see one state of the files and take their locks once.
-            ReadTransaction together(*connection_);
-            if (fetchMode_ == FetchMode::OnDemand && prepared_->select) {
-                if (!prepared_->judged) {
-                    prepared_->cursor =
-                        RowidCursor::forQuery(connection_->handle(), name(), *prepared_->select, sql, fields_);
-                    prepared_->judged = true;
-                }
-                if (prepared_->cursor) {
-                    cursor_ = prepared_->cursor.get();
-                    cursor_->start(params_);
-                }
+        if (fetchMode_ == FetchMode::OnDemand && prepared_->select) {
+            if (!prepared_->judged) {
+                // Its plans and the table's indexes are read once for the SQL text, in one state of the files.
+                ReadTransaction together(*connection_);
+                prepared_->cursor =
+                    RowidCursor::forQuery(connection_->handle(), name(), *prepared_->select, sql, fields_);
+                prepared_->judged = true;
             }
-            if (!cursor_) readWhole(statement);
+            if (prepared_->cursor) {
+                cursor_ = prepared_->cursor.get();
+                cursor_->start(params_);
+            }
         }
+        if (!cursor_) readWhole(prepared_->statement);
         // While the result is read in parts its table's file stays attached, also should the table close.
         if (cursor_ && !prepared_->tableFile.empty())
             attached_.push_back(connection_->attach(name(), prepared_->tableFile));
@@ -191,7 +184,12 @@ void Query::openCursor() {
     if (!cursor_) releaseTables();
 }
 
+// One statement, so the result is one state of the files.
 void Query::readWhole(SqliteStatement& statement) {
+    for (const QueryParam& param : params_) {
+        int index = sqlite3_bind_parameter_index(statement.get(), (":" + param.name).c_str());
+        if (index > 0) statement.bindText(index, system::utf8FromAnsi(param.value));
+    }
     int columns = statement.columnCount();
     auto result = std::make_unique<QueryResult>(columns);
     StatementReset resetAfter(statement);
@@ -240,6 +238,9 @@ Record Query::recordAt(std::size_t row) const {
 template <typename Read>
 auto Query::readPart(const Read& read) -> decltype(read()) {
     try {
+        // A result's first read also chooses its reads: one state of the file, its lock taken once.
+        std::optional<ReadTransaction> together;
+        if (cursor_->choosing()) together.emplace(*connection_);
         return read();
     } catch (const EngineError& e) {
         // The next open prepares its statements anew.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <utility>
 
 #include "data/DatabaseError.h"
 #include "data/LikePrefixRange.h"
@@ -17,6 +19,8 @@ namespace {
 
 constexpr std::int64_t smallestRowid = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t largestRowid = std::numeric_limits<std::int64_t>::max();
+// So few entries that can hold a match make a seek the choice without looking further.
+constexpr int fewestCounted = 16;
 
 // A parameter name of ours that the query's own text does not use.
 std::string freeParameterName(std::string name, const std::vector<std::string>& taken) {
@@ -114,7 +118,7 @@ std::unique_ptr<RowidCursor> RowidCursor::forQuery(sqlite3* db, const std::strin
                (backward ? " DESC" : "") + " LIMIT :" + cursor->countName_;
     };
     const std::string selectRows = "SELECT " + row + ", * FROM " + select.table;
-    auto prepare = [&](const std::string& sql) { return SqliteStatement(db, component, sql); };
+    auto prepare = [&](const std::string& sql) { return cursor->prepareOurs(db, component, sql); };
 
     try {
         cursor->scan_.forward = prepare(selectRows + " NOT INDEXED WHERE " + condition + resumed(false));
@@ -128,72 +132,117 @@ std::unique_ptr<RowidCursor> RowidCursor::forQuery(sqlite3* db, const std::strin
     // Values that are no text (numbers before it, blobs after it) are in the range too: LIKE reads them as text.
     // Without an upper bound of its own the text range ends where the blobs begin.
     const std::string column = sqlIdentifier(select.likeColumn);
-    const std::string inRange = "(" + column + " < '' OR " + column + " >= :" + cursor->lowName_ + " AND " + column +
-                                " < :" + cursor->highName_ + " OR " + column + " >= x'') AND ";
+    const std::string low = " :" + cursor->lowName_, high = " :" + cursor->highName_;
+    const std::string textRange = column + " >=" + low + " AND " + column + " <" + high;
+    const std::string inRange = "(" + column + " < '' OR " + textRange + " OR " + column + " >= x'')";
     for (const std::string& index : indexesOn(db, component, select)) {
         const std::string indexed = " INDEXED BY " + sqlIdentifier(index);
         auto seekRows = [&](bool backward) {
-            return selectRows + indexed + " WHERE " + inRange + condition + resumed(backward);
+            return selectRows + indexed + " WHERE " + inRange + " AND " + condition + resumed(backward);
         };
         if (!seeksOn(db, component, seekRows(false), index)) continue;
         cursor->seek_.forward = prepare(seekRows(false));
         cursor->seek_.backward = prepare(seekRows(true));
-        // The count tells the cost, so the text range alone serves it, and seeks it on its own.
-        cursor->rangeEntries_ = prepare("SELECT count(*) FROM (SELECT 1 FROM " + select.table + indexed + " WHERE " +
-                                        column + " >= :" + cursor->lowName_ + " AND " + column +
-                                        " < :" + cursor->highName_ + " LIMIT :" + cursor->countName_ + ")");
-        // Two subqueries, so that each of max and min seeks an end of the table instead of scanning it.
-        cursor->tableSpan_ = prepare("SELECT (SELECT max(" + row + ") FROM " + select.table + ") - (SELECT min(" + row +
-                                     ") FROM " + select.table + ") + 1");
+        // The choice counts index entries, each a step in the index and, for the entries of the range, a comparison
+        // with its upper end: first the few that can hold a match at all, then, only where there are more, whether
+        // the text range reaches `few_` entries, by the entry that many from its start (a walk without comparisons).
+        cursor->fewestEntries_ = prepare("SELECT count(*) FROM (SELECT 1 FROM " + select.table + indexed + " WHERE " +
+                                         inRange + " LIMIT " + std::to_string(fewestCounted) + ")");
+        cursor->manyEntries_ =
+            prepare("SELECT " + column + " <" + high + " FROM " + select.table + indexed + " WHERE " + column +
+                    " >=" + low + " ORDER BY " + column + " LIMIT 1 OFFSET :" + cursor->countName_);
+        // A seek reads every entry of the range for each part it reads; a scan reads about (rows / matches) rows for
+        // each row it returns. So a seek is cheaper while the range holds fewer entries than about the square root
+        // of the table's rows, which the span of its rowids estimates; the choice takes a quarter of that, which
+        // keeps it cheap where the numbers are common. The size only tilts the choice between two ways to the same
+        // rows, so it is read once for the statements. Two subqueries, so that each of max and min seeks an end of
+        // the table instead of scanning it.
+        SqliteStatement span(db, component,
+                             "SELECT (SELECT max(" + row + ") FROM " + select.table + ") - (SELECT min(" + row +
+                                 ") FROM " + select.table + ") + 1");
+        double rows = 0;
+        {
+            StatementReset resetAfter(span);
+            if (span.step()) rows = double(span.integer(0));
+        }
+        cursor->few_ = std::clamp<std::int64_t>(std::int64_t(std::sqrt(std::max(rows, 0.0)) / 4), 64, 16384);
+        cursor->manyEntries_.statement.bindInt(cursor->manyEntries_.count, cursor->few_ - 1);
         break;
     }
     return cursor;
 }
 
-void RowidCursor::bind(SqliteStatement& statement, const std::string& name, const std::string& utf8) const {
-    int index = sqlite3_bind_parameter_index(statement.get(), (":" + name).c_str());
-    if (index > 0) statement.bindText(index, utf8);
+RowidCursor::Statement RowidCursor::prepareOurs(sqlite3* db, const std::string& component,
+                                                const std::string& sql) const {
+    Statement prepared{SqliteStatement(db, component, sql)};
+    auto place = [&](const std::string& name) {
+        return sqlite3_bind_parameter_index(prepared.statement.get(), (":" + name).c_str());
+    };
+    prepared.bound = place(boundName_);
+    prepared.count = place(countName_);
+    prepared.low = place(lowName_);
+    prepared.high = place(highName_);
+    return prepared;
 }
 
 void RowidCursor::start(const std::vector<QueryParam>& params) {
-    std::optional<LikePrefixRange> range;
+    Statement* const reads[] = {&scan_.forward, &scan_.backward, &seek_.forward, &seek_.backward};
+    // The places of the query's parameters stay while its text does, and so does this cursor.
+    if (paramPlaces_.size() != params.size() * std::size(reads)) {
+        paramPlaces_.clear();
+        for (const QueryParam& param : params)
+            for (Statement* read : reads)
+                paramPlaces_.push_back(
+                    read->statement ? sqlite3_bind_parameter_index(read->statement.get(), (":" + param.name).c_str())
+                                    : 0);
+    }
+    range_.reset();
+    std::size_t place = 0;
     for (const QueryParam& param : params) {
         const std::string value = system::utf8FromAnsi(param.value);
-        for (SqliteStatement* statement : {&scan_.forward, &scan_.backward, &seek_.forward, &seek_.backward})
-            if (*statement) bind(*statement, param.name, value);
-        if (seek_.forward && sameName(param.name, likeParameter_)) range = likePrefixRange(value);
+        for (Statement* read : reads)
+            if (int index = paramPlaces_[place++]; index > 0) read->statement.bindText(index, value);
+        if (seek_.forward.statement && sameName(param.name, likeParameter_)) range_ = likePrefixRange(value);
     }
-    reads_ = range && fewInRange(range->low, range->high) ? &seek_ : &scan_;
+    // Without a range there is nothing to choose.
+    reads_ = range_ ? nullptr : &scan_;
+    noneAtChoice_ = false;
 }
 
-bool RowidCursor::fewInRange(const std::string& low, const std::optional<std::string>& high) {
-    for (SqliteStatement* statement : {&seek_.forward, &seek_.backward, &rangeEntries_}) {
-        bind(*statement, lowName_, low);
-        if (high) {
-            bind(*statement, highName_, *high);
-        } else {
-            int index = sqlite3_bind_parameter_index(statement->get(), (":" + highName_).c_str());
-            sqlite3_bind_zeroblob(statement->get(), index, 0);
-        }
-    }
-    // A seek reads every entry of the range for each part it reads; a scan reads about (rows / matches) rows for
-    // each row it returns. So a seek is cheaper while the range holds fewer entries than about the square root of
-    // the table's rows, which the span of its rowids estimates; the count stops at a quarter of that, so that telling
-    // costs little where the numbers are common.
-    double rows = 0;
+RowidCursor::Reads& RowidCursor::reads() {
+    if (!reads_) reads_ = fewInRange() ? &seek_ : &scan_;
+    return *reads_;
+}
+
+void RowidCursor::bindRange(Statement& statement) const {
+    statement.statement.bindText(statement.low, range_->low);
+    if (range_->high)
+        statement.statement.bindText(statement.high, *range_->high);
+    else
+        sqlite3_bind_zeroblob(statement.statement.get(), statement.high, 0);
+}
+
+bool RowidCursor::fewInRange() {
+    for (Statement* statement : {&seek_.forward, &seek_.backward, &fewestEntries_, &manyEntries_})
+        bindRange(*statement);
     {
-        StatementReset resetAfter(tableSpan_);
-        if (tableSpan_.step()) rows = double(tableSpan_.integer(0));
+        SqliteStatement& fewest = fewestEntries_.statement;
+        StatementReset resetAfter(fewest);
+        const std::int64_t entries = fewest.step() ? fewest.integer(0) : fewestCounted;
+        noneAtChoice_ = entries == 0;
+        if (entries < fewestCounted) return true;
     }
-    const std::int64_t few = std::clamp<std::int64_t>(std::int64_t(std::sqrt(std::max(rows, 0.0)) / 4), 64, 16384);
-    rangeEntries_.bindInt(sqlite3_bind_parameter_index(rangeEntries_.get(), (":" + countName_).c_str()), few);
-    StatementReset resetAfter(rangeEntries_);
-    return rangeEntries_.step() && rangeEntries_.integer(0) < few;
+    SqliteStatement& many = manyEntries_.statement;
+    StatementReset resetAfter(many);
+    return !(many.step() && many.integer(0) != 0);
 }
 
-std::vector<Record> RowidCursor::read(SqliteStatement& statement, std::int64_t bound, int count) {
-    statement.bindInt(sqlite3_bind_parameter_index(statement.get(), (":" + boundName_).c_str()), bound);
-    statement.bindInt(sqlite3_bind_parameter_index(statement.get(), (":" + countName_).c_str()), count);
+std::vector<Record> RowidCursor::read(Statement& resumed, std::int64_t bound, int count) {
+    // The read that follows the choice sees what the choice saw.
+    if (std::exchange(noneAtChoice_, false)) return {};
+    SqliteStatement& statement = resumed.statement;
+    statement.bindInt(resumed.bound, bound);
+    statement.bindInt(resumed.count, count);
     return readRecords(statement, count, [&](Record& record) {
         record.values.reserve(widths_.size());
         for (std::size_t i = 0; i < widths_.size(); ++i)
@@ -203,18 +252,18 @@ std::vector<Record> RowidCursor::read(SqliteStatement& statement, std::int64_t b
 
 std::vector<Record> RowidCursor::after(std::optional<std::int64_t> rowid, int count) {
     if (count <= 0 || rowid == largestRowid) return {};
-    return read(reads_->forward, rowid ? *rowid + 1 : smallestRowid, count);
+    return read(reads().forward, rowid ? *rowid + 1 : smallestRowid, count);
 }
 
 std::optional<Record> RowidCursor::row(std::int64_t rowid) {
-    std::vector<Record> found = read(reads_->forward, rowid, 1);
+    std::vector<Record> found = read(reads().forward, rowid, 1);
     if (found.empty() || found.front().id != rowid) return std::nullopt;
     return std::move(found.front());
 }
 
 std::vector<Record> RowidCursor::before(std::optional<std::int64_t> rowid, int count) {
     if (count <= 0 || rowid == smallestRowid) return {};
-    return read(reads_->backward, rowid ? *rowid - 1 : largestRowid, count);
+    return read(reads().backward, rowid ? *rowid - 1 : largestRowid, count);
 }
 
 }  // namespace spravka::data

@@ -155,6 +155,19 @@ TEST(ReadOnDemand, APrefixThatManyNumbersShareScansAndGivesTheSameRows) {
     EXPECT_EQ(whole.size(), 2u * 200 + 5);
 }
 
+// Where no value at all lies in the range, the open reads no row, and every later read still asks the file.
+TEST(ReadOnDemand, APrefixThatNoValueHasReadsNothingEveryWay) {
+    QueryOnDirectory q([](const std::filesystem::path& directory) {
+        test::writeSubscriberFile(directory, {subscriber("100100", "ROW 1"), subscriber("200200", "ROW 2")});
+    });
+    q.open("3%", FetchMode::OnDemand);
+    EXPECT_EQ(q.query.reading(), ResultReading::IndexSeek);
+    EXPECT_TRUE(q.query.isEmpty());
+    test::runSql(q.directory / "abon.adt", "INSERT INTO abon (NTEL, VLAD) VALUES ('300300', 'ROW 3')");
+    q.query.last();
+    EXPECT_EQ(q.window(), "[ROW 3]");
+}
+
 // An index the range cannot seek on (its collation is not the column's) is left alone, as the engine's plan tells.
 TEST(ReadOnDemand, AnIndexThatCannotSeekTheRangeIsNotUsed) {
     QueryOnDirectory q([](const std::filesystem::path& directory) {
