@@ -2,9 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace spravka::system {
 
@@ -53,11 +55,18 @@ std::optional<std::filesystem::path> searchFile(const std::string& fileName) {
         return noCurrent ? std::filesystem::path(fileName) : current / fileName;
     }
     if (const char* path = std::getenv("PATH")) {
+        // A folder named twice holds the same the second time.
+        std::vector<std::string_view> asked;
+        asked.reserve(16);
+        asked.push_back(programDirectory());
         std::string_view entries = path;
         while (!entries.empty()) {
             std::size_t colon = entries.find(':');
             std::string_view entry = entries.substr(0, colon);
-            if (!entry.empty() && holdsIn(entry, fileName, candidate)) return candidate;
+            if (!entry.empty() && std::find(asked.begin(), asked.end(), entry) == asked.end()) {
+                if (holdsIn(entry, fileName, candidate)) return candidate;
+                asked.push_back(entry);
+            }
             entries = colon == std::string_view::npos ? std::string_view() : entries.substr(colon + 1);
         }
     }
