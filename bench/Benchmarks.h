@@ -20,6 +20,11 @@ inline benchmark::internal::Benchmark* repeated(benchmark::internal::Benchmark* 
     return benchmark->Repetitions(repetitions)->ReportAggregatesOnly(true)->MinTime(seconds);
 }
 
+// How often the list painted, per iteration, shown beside the time in Google Benchmark's table.
+inline void reportListPaints(benchmark::State& state, int paints) {
+    state.counters["list_paints"] = benchmark::Counter(double(paints), benchmark::Counter::kAvgIterations);
+}
+
 using Clock = std::chrono::steady_clock;
 
 inline double secondsBetween(Clock::time_point start, Clock::time_point end) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace spravka::bench {
@@ -23,6 +24,10 @@ public:
     }
 
     std::size_t rows() const { return rows_; }
+    // The text of the index-th value, counted over the rows in order.
+    std::string_view value(std::size_t index) const {
+        return std::string_view(text_).substr(offsets_[index], offsets_[index + 1] - offsets_[index]);
+    }
     std::size_t bytes() const { return text_.capacity() + offsets_.capacity() * sizeof(std::uint32_t); }
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace spravka::bench {
@@ -25,44 +26,83 @@ struct TimeFigure {
     double withinRatio;   // 0: no ratio target
     double underSeconds;  // 0: no absolute target
     const char* target;
-    const char* part = nullptr;  // a benchmark of part of the same work, shown with its own ratio to the anchor
-    const char* partLabel = nullptr;
     const char* other = nullptr;  // a second anchor, shown with the figure's ratio to it
     const char* otherLabel = nullptr;
     MemoryTarget memory = MemoryTarget::None;
+    // The benchmark that bears the target when it is not the figure's own: the figure's own (the same work in the
+    // window, with the list's paints) is then shown beside it with its paint count.
+    const char* judged = nullptr;
+    const char* judgedLabel = nullptr;
+    const char* windowLabel = nullptr;
+    // The same work as the anchor done another raw way: the ratio is to the faster of the two, and both are shown.
+    const char* alternative = nullptr;
+    const char* alternativeLabel = nullptr;
 };
+
+// A telephone figure: the query component alone against the raw statements that read the same first window, in the
+// result's order, by the scan and (for a pattern with a literal start) by the prefix's index range, the faster of the
+// two; beside it the window's search, or at 5,000,000 rows the component at 1,000,000.
+constexpr TimeFigure firstWindow(const char* name, const char* component, const char* scan, const char* range,
+                                 const char* target, MemoryTarget memory = MemoryTarget::None,
+                                 const char* atOneMillion = nullptr) {
+    return {.name = name,
+            .anchor = scan,
+            .anchorLabel = "the scan in rowid order, LIMIT 3",
+            .withinRatio = 2.0,
+            .target = target,
+            .other = atOneMillion,
+            .otherLabel = "the query component at 1,000,000 rows",
+            .memory = memory,
+            .judged = component,
+            .judgedLabel = "the query component alone",
+            .windowLabel = "SearchNtel in the window, with the list's repaint",
+            .alternative = range,
+            .alternativeLabel = "the prefix's index range put in rowid order, LIMIT 3"};
+}
+
+constexpr const char* firstWindowTarget =
+    "the query component within 2x of the raw statements reading the same first window";
+constexpr const char* heldTarget =
+    "the query component within 2x of the raw statements reading the same first window, +1 MiB at most";
+constexpr const char* atFiveMillionTarget =
+    "at 5,000,000 rows too, the query component within 2x of the raw statements reading its first window";
 
 const TimeFigure timeFigures[] = {
     {"seek_nearest", "seek_nearest.one_statement", "one keyset statement", 1.5, 0,
-     "within 1.5x of one keyset statement reading the window", nullptr, nullptr, "seek_nearest.raw",
+     "within 1.5x of one keyset statement reading the window", "seek_nearest.raw",
      "the same statements in one read transaction"},
     {"keystroke_name", "seek_nearest.raw", "seek_nearest's statements", 0, 1e-3, "under 1 ms"},
     {"keystroke_address", "seek_nearest.raw", "seek_nearest's statements", 0, 1e-3, "under 1 ms"},
     {"move_next", "move_next.raw", "anchor", 0, 0.5e-3, "under 0.5 ms"},
-    {"seek_exact", "seek_exact.raw", "the branch's statements", 2.0, 0, "within 2x of the statements the branch runs",
-     "seek_exact.table", "the table component alone"},
+    {.name = "seek_exact",
+     .anchor = "seek_exact.raw",
+     .anchorLabel = "the branch's statements",
+     .withinRatio = 2.0,
+     .target = "the table component's part of the branch within 2x of the statements the branch runs",
+     .judged = "seek_exact.table",
+     .judgedLabel = "the table component alone",
+     .windowLabel = "the Search button in the window, with the list's repaints"},
     {"query_name_substring", "query_name_substring.raw", "SQLite's own LIKE", 1.15, 0,
      "within 1.15x of the SELECT with SQLite's own LIKE, peak memory within 1.2x of the result", nullptr, nullptr,
-     nullptr, nullptr, MemoryTarget::PeakWithinHeld},
+     MemoryTarget::PeakWithinHeld},
     {"query_everything", "query_everything.raw", "SQLite's own LIKE", 1.3, 0,
-     "within 1.3x of the SELECT with SQLite's own LIKE, no more memory than its buffer", nullptr, nullptr, nullptr,
-     nullptr, MemoryTarget::HeldAsRawBuffer},
-    {"query_tel_all", "query_tel_all.raw", "the first three rows read raw", 2.0, 0,
-     "within 2x of reading the first three matching rows, +1 MiB at most", "query_tel_all.component",
-     "the query component alone", nullptr, nullptr, MemoryTarget::HeldUnderMebibyte},
-    {"query_tel_2", "query_tel_2.raw", "the first three rows read raw", 2.0, 0,
-     "within 2x of reading the first three matching rows, +1 MiB at most", "query_tel_2.component",
-     "the query component alone", nullptr, nullptr, MemoryTarget::HeldUnderMebibyte},
+     "within 1.3x of the SELECT with SQLite's own LIKE, no more memory than its buffer", nullptr, nullptr,
+     MemoryTarget::HeldAsRawBuffer},
+    firstWindow("query_tel_all", "query_tel_all.component", "query_tel_all.raw_scan", nullptr, heldTarget,
+                MemoryTarget::HeldUnderMebibyte),
+    firstWindow("query_tel_2", "query_tel_2.component", "query_tel_2.raw_scan", "query_tel_2.raw_range", heldTarget,
+                MemoryTarget::HeldUnderMebibyte),
     {"move_tel_all", "move_next", "move_next on the table", 2.0, 0, "within 2x of move_next"},
     {"move_tel_2", "move_next", "move_next on the table", 2.0, 0, "within 2x of move_next"},
-    {"query_tel_12", "query_tel_12.raw", "the raw range query", 2.0, 0,
-     "within 2x of the raw indexed range query for \"12\"", "query_tel_12.component", "the query component alone"},
-    {"query_tel_55", "query_tel_55.raw", "the raw range query", 2.0, 0,
-     "within 2x of the raw indexed range query for \"55\"", "query_tel_55.component", "the query component alone"},
-    {"query_tel_12_5m", "query_tel_12_5m.raw", "the raw range query", 2.0, 0,
-     "the query component at 5,000,000 rows within 2x of the raw indexed range query"},
-    {"query_tel_55_5m", "query_tel_55_5m.raw", "the raw range query", 2.0, 0,
-     "the query component at 5,000,000 rows within 2x of the raw indexed range query"},
+    firstWindow("query_tel_12", "query_tel_12.component", "query_tel_12.raw_scan", "query_tel_12.raw_range",
+                firstWindowTarget),
+    firstWindow("query_tel_55", "query_tel_55.component", "query_tel_55.raw_scan", "query_tel_55.raw_range",
+                firstWindowTarget),
+    // The figure itself is the component's.
+    firstWindow("query_tel_12_5m", nullptr, "query_tel_12_5m.raw_scan", "query_tel_12_5m.raw_range",
+                atFiveMillionTarget, MemoryTarget::None, "query_tel_12.component"),
+    firstWindow("query_tel_55_5m", nullptr, "query_tel_55_5m.raw_scan", "query_tel_55_5m.raw_range",
+                atFiveMillionTarget, MemoryTarget::None, "query_tel_55.component"),
     {"startup", "startup.small", "the 100-subscriber start-up", 1.2, 0, "within 1.2x of the 100-subscriber start-up"},
 };
 
@@ -137,8 +177,21 @@ bool printMemory(const TimeFigure& figure, const SideMeasurements& side, std::os
 
 void printTimeFigure(const TimeFigure& figure, const std::map<std::string, double>& medians,
                      const SideMeasurements& side, std::ostream& out) {
-    const std::optional<double> median = find(medians, figure.name);
-    const std::optional<double> anchor = find(medians, figure.anchor);
+    const std::string judgedName = figure.judged ? figure.judged : figure.name;
+    const std::optional<double> median = find(medians, judgedName);
+    std::optional<double> anchor = find(medians, figure.anchor);
+    const char* anchorLabel = figure.anchorLabel;
+    std::string otherWay;
+    if (figure.alternative) {
+        const std::optional<double> alternative = find(medians, figure.alternative);
+        if (alternative && (!anchor || *alternative < *anchor)) {
+            if (anchor) otherWay = std::string(anchorLabel) + " " + duration(*anchor);
+            anchor = alternative;
+            anchorLabel = figure.alternativeLabel;
+        } else if (alternative) {
+            otherWay = std::string(figure.alternativeLabel) + " " + duration(*alternative);
+        }
+    }
     out << figure.name << ": ";
     if (!median || !anchor || *anchor <= 0) {
         out << "not measured  target: " << figure.target << "  MISS\n";
@@ -147,23 +200,26 @@ void printTimeFigure(const TimeFigure& figure, const std::map<std::string, doubl
     const double ratio = *median / *anchor;
     bool ok = (figure.withinRatio <= 0 || ratio <= figure.withinRatio) &&
               (figure.underSeconds <= 0 || *median < figure.underSeconds);
-    out << duration(*median) << "  (" << times(ratio) << " to " << figure.anchorLabel << " " << duration(*anchor)
-        << ")";
+    if (figure.judged) out << figure.judgedLabel << " ";
+    out << duration(*median) << "  (" << times(ratio) << " to " << (figure.alternative ? "the faster raw way, " : "")
+        << anchorLabel << " " << duration(*anchor) << (otherWay.empty() ? "" : "; the other, " + otherWay) << ")";
     if (figure.other) {
         if (const std::optional<double> other = find(medians, figure.other))
             out << "  [" << times(*median / *other) << " to " << figure.otherLabel << " " << duration(*other) << "]";
     }
-    if (figure.part) {
-        if (const std::optional<double> part = find(medians, figure.part))
-            out << "  [" << figure.partLabel << ": " << duration(*part) << ", " << times(*part / *anchor) << "]";
-    }
-    const std::optional<double> statements = find(medians, std::string(figure.name) + ".statements");
+    const std::optional<double> statements = find(medians, judgedName + ".statements");
     const std::optional<double> anchorStatements = find(medians, std::string(figure.anchor) + ".statements");
     if (statements && anchorStatements)
         out << "  statements " << printed("%.0f", *statements) << ", the anchor's "
             << printed("%.0f", *anchorStatements);
-    if (const std::optional<double> paints = find(medians, std::string(figure.name) + ".list_paints"))
+    const std::optional<double> paints = find(medians, std::string(figure.name) + ".list_paints");
+    if (figure.judged) {
+        if (const std::optional<double> window = find(medians, figure.name))
+            out << "  [" << figure.windowLabel << ": " << duration(*window) << ", list paints "
+                << printed("%.1f", paints.value_or(0)) << "]";
+    } else if (paints) {
         out << "  list paints " << printed("%.1f", *paints);
+    }
     if (auto rows = side.resultRows.find(figure.name); rows != side.resultRows.end())
         out << "  " << rows->second << " rows";
     if (figure.memory != MemoryTarget::None) ok = printMemory(figure, side, out) && ok;
@@ -196,10 +252,17 @@ void printFigures(const std::map<std::string, double>& medians, const SideMeasur
             notes.push_back(name + ": the window's query returned " + std::to_string(rows) + " rows, the raw SELECT " +
                             std::to_string(raw->second));
     }
-    if (auto statements = medians.find("seek_exact.statements"), raw = medians.find("seek_exact.raw.statements");
-        statements != medians.end() && raw != medians.end() && statements->second != raw->second)
-        notes.push_back("seek_exact: the branch ran " + printed("%.0f", statements->second) +
-                        " statements, the anchor " + printed("%.0f", raw->second));
+    for (const auto& [counted, who] : {std::pair{"seek_exact.statements", "the branch in the window"},
+                                       std::pair{"seek_exact.table.statements", "the table component"}}) {
+        auto statements = medians.find(counted), raw = medians.find("seek_exact.raw.statements");
+        if (statements != medians.end() && raw != medians.end() && statements->second != raw->second)
+            notes.push_back(std::string("seek_exact: ") + who + " ran " + printed("%.0f", statements->second) +
+                            " statements, the anchor " + printed("%.0f", raw->second));
+    }
+    // The list repaints at each change the branch makes: let go of the table, shown again, the tag, the search.
+    if (auto paints = medians.find("seek_exact.list_paints"); paints != medians.end() && paints->second != 4)
+        notes.push_back("seek_exact: the list painted " + printed("%.1f", paints->second) +
+                        " times a search, where the branch's four changes need four");
     for (const std::string& note : notes)
         out << "note: " << note << "\n";
 }

@@ -18,6 +18,8 @@ public:
     ListedTable& operator=(const ListedTable&) = delete;
 
     data::Table& table() { return table_; }
+    // Points the source at the table again, as the Search button's key branches do: the window is read anew.
+    void pointSourceAtTable() { source_.setDataSet(&table_); }
 
 private:
     data::Table table_{"tblLico"};

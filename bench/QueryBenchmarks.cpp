@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <string>
+#include <vector>
 
 #include "bench/BenchContext.h"
 #include "bench/Benchmarks.h"
@@ -25,8 +26,8 @@ constexpr std::size_t walkLength = 10000;
 
 enum class Anchor {
     WholeByShellLike,  // every matching row, by SQLite's own LIKE
-    FirstThreeRows,    // the first three matching rows, by the program's LIKE
-    IndexedRange,      // every matching row of the prefix's range on IND_NTEL, by the program's LIKE
+    FirstWindow,       // the first three matching rows in the result's order, by the program's LIKE: by the scan, and
+                       // by the index range of the pattern's literal start where it has one
 };
 
 struct PatternFigure {
@@ -34,10 +35,11 @@ struct PatternFigure {
     bool byName;          // SearchFam on VLAD; otherwise SearchNtel on NTEL
     const char* pattern;  // UTF-8
     Anchor anchor;
-    const char* low = nullptr;  // the prefix's range, for Anchor::IndexedRange
+    const char* low = nullptr;  // the range of the pattern's literal start, for Anchor::FirstWindow
     const char* high = nullptr;
     bool memory = false;     // the resident growth while the result is held, and its peak on the way
     bool countRows = false;  // walk the window's result once to count its rows
+    bool moves = false;      // the Down key walked through the result; without, the figures at 5,000,000 rows too
 };
 
 std::size_t grownBy(std::size_t before, std::size_t after) {
@@ -84,6 +86,7 @@ void windowQuery(benchmark::State& state, BenchContext& context, const PatternFi
     LookupSession& window = context.window();
     prepareWindow(window, figure);
     auto search = [&] { figure.byName ? window->SearchFam() : window->SearchNtel(); };
+    int painted = 0;
     for (auto _ : state) {
         window->qryPhone->close();
         widgets::application().clearCursorHistory();
@@ -102,7 +105,9 @@ void windowQuery(benchmark::State& state, BenchContext& context, const PatternFi
         }
         state.SetIterationTime(secondsBetween(start, end));
         if (window.listPaints() == paints) context.note(std::string(figure.name) + ": the list did not repaint");
+        painted += window.listPaints() - paints;
     }
+    reportListPaints(state, painted);
     if (figure.countRows || figure.byName) context.side.resultRows[figure.name] = resultRows(*window->qryPhone);
     if (!figure.countRows && !figure.byName) context.side.resultRows[figure.name] = window->qryPhone->window().size();
     window->qryPhone->close();
@@ -121,26 +126,40 @@ void componentQuery(benchmark::State& state, const std::filesystem::path& direct
     }
 }
 
-void rawQuery(benchmark::State& state, BenchContext& context, RawDatabase& database, const PatternFigure& figure,
+// The numbers of the query component's first window for a telephone pattern.
+std::vector<std::string> componentWindow(const std::filesystem::path& directory, const AnsiString& pattern) {
+    ListedQuery listed(directory);
+    listed.searchNumbers(pattern);
+    std::vector<std::string> numbers;
+    for (const data::Record& record : listed.query().window())
+        numbers.push_back(record.values[std::size_t(listed.query().fieldByName("NTEL").index)]);
+    return numbers;
+}
+
+enum class RawWay { Whole, Scan, Range };
+
+// The raw statements, timed. The first window is read both ways; each must give the query component's window.
+void rawQuery(benchmark::State& state, BenchContext& context, RawDatabase& database,
+              const std::filesystem::path& directory, const PatternFigure& figure, RawWay way,
               const std::string& rowsName) {
-    RawDatabase& db = figure.anchor == Anchor::WholeByShellLike ? context.shellRaw() : database;
+    RawDatabase& db = way == RawWay::Whole ? context.shellRaw() : database;
     RawPatternQuery query(db.handle(), context.toAnsi(), figure.byName ? "VLAD" : "NTEL");
-    if (figure.anchor == Anchor::IndexedRange && !query.rangeSeeksIndex())
+    if (way == RawWay::Range && !query.rangeSeeksIndex())
         context.note(rowsName + ": the raw range query does not seek IND_NTEL");
+    constexpr int window = 3;
     auto run = [&] {
-        switch (figure.anchor) {
-            case Anchor::WholeByShellLike:
+        switch (way) {
+            case RawWay::Whole:
                 return query.run(figure.pattern);
-            case Anchor::FirstThreeRows:
-                return query.run(figure.pattern, 3);
-            case Anchor::IndexedRange:
+            case RawWay::Scan:
+                return query.run(figure.pattern, window);
+            case RawWay::Range:
                 break;
         }
-        return query.runInRange(figure.pattern, figure.low, figure.high);
+        return query.runInRange(figure.pattern, figure.low, figure.high, window);
     };
-    std::size_t rows = 0;
+    CompactRows result;
     for (auto _ : state) {
-        CompactRows result;
         Clock::time_point start, end;
         auto timed = [&] {
             start = Clock::now();
@@ -154,9 +173,15 @@ void rawQuery(benchmark::State& state, BenchContext& context, RawDatabase& datab
             timed();
         }
         state.SetIterationTime(secondsBetween(start, end));
-        rows = result.rows();
     }
-    context.side.resultRows[rowsName] = rows;
+    context.side.resultRows[rowsName] = result.rows();
+    if (way == RawWay::Whole) return;
+    std::vector<std::string> numbers;
+    constexpr std::size_t columns = 9;
+    for (std::size_t row = 0; row < result.rows(); ++row)
+        numbers.emplace_back(result.value(row * columns));
+    if (numbers != componentWindow(directory, system::ansiFromUtf8(figure.pattern)))
+        context.note(rowsName + ": the raw statements read another first window than the query component");
 }
 
 // The Down key in the list that shows a telephone result, with its repaint: each step past the record window reads
@@ -187,10 +212,10 @@ void moveThroughResult(benchmark::State& state, BenchContext& context, const Pat
 const PatternFigure figures[] = {
     {"query_name_substring", true, "%ИВАН%", Anchor::WholeByShellLike, nullptr, nullptr, true},
     {"query_everything", true, "%", Anchor::WholeByShellLike, nullptr, nullptr, true},
-    {"query_tel_all", false, "%", Anchor::FirstThreeRows, nullptr, nullptr, true},
-    {"query_tel_2", false, "2%", Anchor::FirstThreeRows, nullptr, nullptr, true},
-    {"query_tel_12", false, "12%", Anchor::IndexedRange, "12", "13", false, true},
-    {"query_tel_55", false, "55%", Anchor::IndexedRange, "55", "56", false, true},
+    {"query_tel_all", false, "%", Anchor::FirstWindow, nullptr, nullptr, true, false, true},
+    {"query_tel_2", false, "2%", Anchor::FirstWindow, "2", "3", true, false, true},
+    {"query_tel_12", false, "12%", Anchor::FirstWindow, "12", "13", false, true},
+    {"query_tel_55", false, "55%", Anchor::FirstWindow, "55", "56", false, true},
 };
 
 benchmark::internal::Benchmark* registered(const std::string& name, int repetitions,
@@ -200,32 +225,45 @@ benchmark::internal::Benchmark* registered(const std::string& name, int repetiti
         ->Unit(benchmark::kMicrosecond);
 }
 
+// The raw anchors of a figure on one directory: the whole result, or the first window by the scan and by the range.
+void registerRaw(BenchContext& context, const PatternFigure& figure, const std::string& name, int repetitions,
+                 RawDatabase& database, const std::filesystem::path& directory) {
+    auto add = [&](const std::string& rawName, RawWay way) {
+        registered(rawName, repetitions,
+                   [&context, &figure, &database, directory, way, rawName](benchmark::State& state) {
+                       rawQuery(state, context, database, directory, figure, way, rawName);
+                   });
+    };
+    if (figure.anchor == Anchor::WholeByShellLike) {
+        add(name + ".raw", RawWay::Whole);
+        return;
+    }
+    add(name + ".raw_scan", RawWay::Scan);
+    if (figure.low) add(name + ".raw_range", RawWay::Range);
+}
+
 }  // namespace
 
 void registerQueryBenchmarks(BenchContext& context) {
     for (const PatternFigure& figure : figures) {
         const std::string name = figure.name;
         const int repetitions = name == "query_everything" ? 3 : 5;
-        registered(name + ".raw", repetitions, [&context, &figure, name](benchmark::State& state) {
-            rawQuery(state, context, context.raw(), figure, name + ".raw");
-        });
+        registerRaw(context, figure, name, repetitions, context.raw(), context.largeDirectory());
         registered(name, repetitions,
                    [&context, &figure](benchmark::State& state) { windowQuery(state, context, figure); });
         if (figure.byName) continue;
         registered(name + ".component", repetitions, [&context, &figure](benchmark::State& state) {
             componentQuery(state, context.largeDirectory(), figure);
         });
-        if (figure.anchor == Anchor::IndexedRange) {
+        if (figure.moves) {
+            registered("move_tel_" + name.substr(std::string("query_tel_").size()), 5,
+                       [&context, &figure](benchmark::State& state) { moveThroughResult(state, context, figure); });
+        } else {
             // The same at five times the rows: the cost follows the numbers that can match, not the table.
-            registered(name + "_5m.raw", repetitions, [&context, &figure, name](benchmark::State& state) {
-                rawQuery(state, context, context.hugeRaw(), figure, name + "_5m.raw");
-            });
+            registerRaw(context, figure, name + "_5m", repetitions, context.hugeRaw(), context.hugeDirectory());
             registered(name + "_5m", repetitions, [&context, &figure](benchmark::State& state) {
                 componentQuery(state, context.hugeDirectory(), figure);
             });
-        } else {
-            registered("move_tel_" + name.substr(std::string("query_tel_").size()), 5,
-                       [&context, &figure](benchmark::State& state) { moveThroughResult(state, context, figure); });
         }
     }
 }

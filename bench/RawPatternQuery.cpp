@@ -12,7 +12,8 @@ namespace {
 constexpr std::array<std::size_t, 9> widths = {20, 80, 120, 50, 35, 5, 5, 5, 60};
 
 std::string inRange(const std::string& column) {
-    return "SELECT * FROM abon WHERE " + column + " >= ?2 AND " + column + " < ?3 AND " + column + " LIKE ?1";
+    return "SELECT * FROM abon INDEXED BY IND_" + column + " WHERE " + column + " >= ?2 AND " + column + " < ?3 AND " +
+           column + " LIKE ?1 ORDER BY rowid LIMIT ?4";
 }
 
 bool planSeeks(sqlite3* db, const std::string& sql) {
@@ -62,10 +63,11 @@ CompactRows RawPatternQuery::run(std::string_view utf8Pattern, int limit) {
 }
 
 CompactRows RawPatternQuery::runInRange(std::string_view utf8Pattern, std::string_view utf8Low,
-                                        std::string_view utf8High) {
+                                        std::string_view utf8High, int limit) {
     ranged_.bindText(1, utf8Pattern);
     ranged_.bindText(2, utf8Low);
     ranged_.bindText(3, utf8High);
+    ranged_.bindInt(4, limit);
     return read(ranged_);
 }
 

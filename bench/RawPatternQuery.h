@@ -19,12 +19,14 @@ class RawPatternQuery {
 public:
     RawPatternQuery(sqlite3* db, const Utf8ToAnsi& toAnsi, const std::string& column);
 
-    // `SELECT * FROM abon WHERE <column> LIKE ?`: the rows in the order of the table's scan, the first `limit` of
-    // them (all for a negative one).
+    // `SELECT * FROM abon WHERE <column> LIKE ?`: the rows in the order of the table's scan, which is the rowid's, the
+    // first `limit` of them (all for a negative one).
     CompactRows run(std::string_view utf8Pattern, int limit = -1);
-    // The same rows through the column's index: the range [low, high) of the pattern's literal start seeked on it,
-    // the pattern applied to each row of the range.
-    CompactRows runInRange(std::string_view utf8Pattern, std::string_view utf8Low, std::string_view utf8High);
+    // The same first rows through the column's index: the range [low, high) of the pattern's literal start seeked on
+    // IND_NTEL (named, so that the planner cannot take the scan instead), the pattern applied to each row of the
+    // range, the rows put in rowid order.
+    CompactRows runInRange(std::string_view utf8Pattern, std::string_view utf8Low, std::string_view utf8High,
+                           int limit);
     // Whether the engine's plan for runInRange seeks the index (EXPLAIN QUERY PLAN says "SEARCH ... USING INDEX").
     bool rangeSeeksIndex() const { return rangeSeeksIndex_; }
 

@@ -8,6 +8,8 @@
 #include "bench/Benchmarks.h"
 #include "bench/ListedTable.h"
 #include "bench/RawNameOrder.h"
+#include "bench/StatementCounter.h"
+#include "data/Connection.h"
 #include "system/CodePage.h"
 
 namespace spravka::bench {
@@ -72,17 +74,26 @@ void seekNearest(benchmark::State& state, BenchContext& context) {
     }
 }
 
-// The data work of the Search button's exact branch, without the window: the tag selected again, then the exact
-// search with its window re-read. It tells what of seek_exact is the table's and what the list's repaints.
+// The data work of the Search button's exact branch, without the window: the list's source pointed at the table,
+// the tag selected again, then the exact search with its window re-read, as the branch runs them; the statements
+// counted. It tells what of seek_exact is the table's and what the list's repaints.
 void seekExactOnTable(benchmark::State& state, BenchContext& context) {
     ListedTable listed(context.largeDirectory(), "IND_NTEL");
+    sqlite3* connection = data::Connection::forDirectory(context.largeDirectory().string())->handle();
     const std::vector<AnsiString>& numbers = context.keys().numbers;
+    // The table stands on the first number's record when the branch first runs, as the raw anchor's does.
+    listed.table().seekExact({numbers.front()});
     std::size_t next = 0;
+    int statements = 0;
     for (auto _ : state) {
+        StatementCounter counter(connection);
+        listed.pointSourceAtTable();
         listed.table().setIndexName("IND_NTEL");
         benchmark::DoNotOptimize(listed.table().seekExact({numbers[next]}));
+        statements += counter.count();
         next = (next + 1) % numbers.size();
     }
+    state.counters["statements"] = benchmark::Counter(double(statements), benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace

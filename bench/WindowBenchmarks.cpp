@@ -39,11 +39,6 @@ bool listRepaintsAtOnce(BenchContext& context, const std::function<void()>& chan
     return false;
 }
 
-// How often the list painted, per iteration, shown beside the time in Google Benchmark's table.
-void reportListPaints(benchmark::State& state, int paints) {
-    state.counters["list_paints"] = benchmark::Counter(double(paints), benchmark::Counter::kAvgIterations);
-}
-
 // Runs the queued events until the widget has painted once more, as the user would see it: answers whether it did
 // before the deadline, which only a widget that never repaints reaches.
 bool untilPainted(const PaintCounter& paints, int before) {
