@@ -62,16 +62,12 @@ private:
     }
 
     void encodeUtf8(int byte, char32_t codePoint) {
+        std::string encoded;
+        appendUtf8(encoded, codePoint);
         Utf8& utf8 = utf8_[byte];
-        if (codePoint < 0x80) {
-            utf8 = {{char(codePoint)}, 1};
-        } else if (codePoint < 0x800) {
-            utf8 = {{char(0xC0 | codePoint >> 6), char(0x80 | (codePoint & 0x3F))}, 2};
-        } else {
-            utf8 = {
-                {char(0xE0 | codePoint >> 12), char(0x80 | (codePoint >> 6 & 0x3F)), char(0x80 | (codePoint & 0x3F))},
-                3};
-        }
+        if (encoded.size() > sizeof utf8.bytes) throw std::logic_error("cp1251 maps beyond the basic plane");
+        std::memcpy(utf8.bytes, encoded.data(), encoded.size());
+        utf8.length = static_cast<unsigned char>(encoded.size());
     }
 
     void placeAnsi(char32_t codePoint, unsigned char byte) {
@@ -189,6 +185,24 @@ std::string utf8FromAnsi(std::string_view ansi) {
 
 char32_t unicodeOfAnsi(unsigned char byte) {
     return tables().unicodeOf(byte);
+}
+
+void appendUtf8(std::string& utf8, char32_t c) {
+    if (c < 0x80) {
+        utf8 += char(c);
+    } else if (c < 0x800) {
+        utf8 += char(0xC0 | c >> 6);
+        utf8 += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        utf8 += char(0xE0 | c >> 12);
+        utf8 += char(0x80 | (c >> 6 & 0x3F));
+        utf8 += char(0x80 | (c & 0x3F));
+    } else {
+        utf8 += char(0xF0 | c >> 18);
+        utf8 += char(0x80 | (c >> 12 & 0x3F));
+        utf8 += char(0x80 | (c >> 6 & 0x3F));
+        utf8 += char(0x80 | (c & 0x3F));
+    }
 }
 
 int ansiOfUnicode(char32_t codePoint) {

@@ -19,4 +19,7 @@ std::string utf8FromAnsi(std::string_view ansi);
 char32_t unicodeOfAnsi(unsigned char byte);
 int ansiOfUnicode(char32_t codePoint);
 
+// A code point's UTF-8 bytes, appended.
+void appendUtf8(std::string& utf8, char32_t codePoint);
+
 }  // namespace spravka::system
