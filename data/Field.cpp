@@ -41,4 +41,8 @@ std::string upperName(std::string_view name) {
     return upper;
 }
 
+std::string_view withoutTrailingBlanks(std::string_view value) {
+    return value.substr(0, value.find_last_not_of(' ') + 1);
+}
+
 }  // namespace spravka::data

@@ -23,4 +23,8 @@ struct Field {
 bool sameName(std::string_view a, std::string_view b);
 std::string upperName(std::string_view name);
 
+// A value of a fixed-width text field: its trailing blanks are padding, no part of it, so a value of blanks is the
+// empty value.
+std::string_view withoutTrailingBlanks(std::string_view value);
+
 }  // namespace spravka::data

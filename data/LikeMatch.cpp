@@ -1,5 +1,7 @@
 #include "data/LikeMatch.h"
 
+#include "data/Field.h"
+
 namespace spravka::data {
 
 namespace {
@@ -81,7 +83,7 @@ std::u32string foldedCodePoints(std::string_view utf8) {
 
 bool likeMatches(std::u32string_view pattern, std::string_view utf8Text, char32_t escape) {
     // A padded file and one stored without the blanks give the same matches; the pattern's blanks are typed and count.
-    utf8Text = utf8Text.substr(0, utf8Text.find_last_not_of(' ') + 1);
+    utf8Text = withoutTrailingBlanks(utf8Text);
     // The text is decoded as the match reaches it: most values fail on their first characters, and a trailing "%"
     // takes the rest unread.
     constexpr std::size_t none = std::u32string_view::npos;

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string_view>
 
+#include "data/Field.h"
 #include "data/RecordRows.h"
 #include "data/SqlIdentifier.h"
 
@@ -52,11 +53,6 @@ std::string spelledOutCondition(const std::vector<KeyColumn>& keys, const std::s
         sql += ")";
     }
     return sql;
-}
-
-// Trailing blanks are no part of a key, as in a fixed-width field: a value of blanks is the empty value.
-std::string_view withoutTrailingBlanks(std::string_view utf8) {
-    return utf8.substr(0, utf8.find_last_not_of(' ') + 1);
 }
 
 bool hasNullKey(const Record& record) {
