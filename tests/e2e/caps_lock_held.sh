@@ -23,8 +23,6 @@ caps_lock_is off || fail "the first activation switched Caps Lock on while its k
 xdotool keyup Caps_Lock || fail "could not let the Caps Lock key go"
 caps_lock_is off || fail "Caps Lock came on when its key was let go"
 
-"$close_window" "$window" || fail "could not send WM_DELETE_WINDOW to the window"
-wait_for_exit 20
-[ "$exit_code" -eq 0 ] || fail "closed from its frame, the program ended with exit code $exit_code instead of 0"
+close_from_frame
 
 echo "PASS: Caps Lock held down with its lock off stayed off through the first activation"

@@ -1,6 +1,7 @@
 # The toolkit's own menus speak the window's language, under a window manager (openbox): a right click on the
-# telephone editor opens its menu with "Отменить действие", "Копировать" and "Удалить", one on the record list's
-# scroll bar opens "Прокрутить сюда", "Вверх" and "Вниз", each read from the screen by OCR; Escape closes each.
+# telephone editor opens its menu with "Отменить действие", "Вырезать", "Копировать" and "Удалить", one on the record
+# list's scroll bar opens "Прокрутить сюда", "Вверх", "Вниз" and "На страницу вверх", each read from the screen by OCR;
+# Escape closes each.
 set -uo pipefail
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/session.bash"
@@ -58,8 +59,6 @@ xdotool mousemove --window "$window" $((record_list_origin[0] + 482 - 8)) $((rec
   fail "could not right-click the scroll bar"
 expect_menu "the record list's scroll bar" "Прокрутить сюда" "Вверх" "Вниз" "На страницу вверх"
 
-"$close_window" "$window" || fail "could not send WM_DELETE_WINDOW to the window"
-wait_for_exit 20
-[ "$exit_code" -eq 0 ] || fail "closed from its frame, the program ended with exit code $exit_code instead of 0"
+close_from_frame
 
 echo "PASS: the editor's and the scroll bar's menus read Russian"

@@ -49,3 +49,15 @@ key_at() {
 record_count() {
   sql "$1" "SELECT count(*) FROM abon"
 }
+
+# missing_number_at FILE POSITION: sets $present, the number at that position (from 0) of the number order, and
+# $missing, that number with a 0 appended, which the file must not hold; and $typed_to and $typed_to_panel, where
+# typing $missing lands (see landing).
+missing_number_at() {
+  present=$(key_at "$1" IND_NTEL NTEL "$2")
+  missing="${present}0"
+  [ "$(sql "$1" "SELECT count(*) FROM abon WHERE NTEL = $(sql_text "$missing")")" -eq 0 ] ||
+    fail "the demo directory holds $missing, which should be missing"
+  landing "$1" IND_NTEL NTEL "$missing"
+  typed_to=$landed_ntel typed_to_panel=$landed_panel
+}

@@ -9,14 +9,11 @@ source "$here/lookup_window.bash"
 source "$here/directory_queries.bash"
 
 command -v prlimit >/dev/null || fail "prlimit is not installed"
-box_title=spravka
 error_line="$box_title: tblLico: database or disk is full."
 limit=65536
 
-mkdir "$work/start"
 table="$work/start/DBphone/abon.adt"
-"$make_demo_directory" "$work/start/DBphone" 3000 1 >/dev/null 2>"$work/demo.stderr" ||
-  fail "make_demo_directory could not write the demo directory"
+write_demo_directory 3000 1
 [ "$(stat -c %s "$table")" -gt "$limit" ] || fail "the directory file is not larger than the limit of $limit bytes"
 rows_before=$(sql "$table" "SELECT rowid, * FROM abon ORDER BY rowid" | md5sum)
 
@@ -32,14 +29,10 @@ wait_for_window 15 "$box_title"
 box=$window
 wait_until 10 "no line \"$error_line\" on standard error" grep -qxF "$error_line" "$work/program.stderr"
 
-xdotool windowfocus --sync "$box" 2>/dev/null
-xdotool key Return || fail "could not press Enter"
-wait_until 10 "Enter did not close the error box" bash -c "! xdotool search --onlyvisible --name '^$box_title\$'"
+close_box_with_enter "$box" "the error box"
 program_running || fail "the program ended after the failed write"
 window=$lookup_window
-"$close_window" "$window" || fail "could not send WM_DELETE_WINDOW to the window"
-wait_for_exit 20
-[ "$exit_code" -eq 0 ] || fail "the program ended with exit code $exit_code instead of 0"
+close_from_frame
 
 [ "$(sql "$table" "PRAGMA integrity_check")" = ok ] || fail "the directory file is damaged"
 [ "$(sql "$table" "SELECT rowid, * FROM abon ORDER BY rowid" | md5sum)" = "$rows_before" ] ||

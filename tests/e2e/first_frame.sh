@@ -29,8 +29,8 @@ start_program "$work/start" program
 wait_for_window 30 "$lookup_title"
 find_window_geometry
 screenshot "$work/waiting.png"
-grep -q "^spravka: tblLico: " "$work/program.stderr" &&
-  fail "the program gave up waiting for the locked table: $(grep "^spravka: " "$work/program.stderr")"
+grep -q "^$box_title: tblLico: " "$work/program.stderr" &&
+  fail "the program gave up waiting for the locked table: $(grep "^$box_title: " "$work/program.stderr")"
 [ "$(colours_in "$work/waiting.png")" -eq 1 ] ||
   fail "before its first activation the window showed a frame of its own" \
     "(screenshot kept in $(keep_for_inspection "$work/waiting.png"))"
@@ -45,7 +45,8 @@ until screenshot "$work/first.png" && [ "$(colours_in "$work/first.png")" -gt 1 
 done
 wait_until 10 "Caps Lock is not switched on by the first activation" caps_lock_is on
 screenshot "$work/settled.png"
-grep -q "^spravka: " "$work/program.stderr" && fail "the program showed a box: $(grep "^spravka: " "$work/program.stderr")"
+grep -q "^$box_title: " "$work/program.stderr" &&
+  fail "the program showed a box: $(grep "^$box_title: " "$work/program.stderr")"
 
 difference=$(compare -metric AE "$work/first.png" "$work/settled.png" null: 2>&1)
 [ "$difference" = 0 ] ||
@@ -55,15 +56,13 @@ difference=$(compare -metric AE "$work/first.png" "$work/settled.png" null: 2>&1
 # The editors' row of the search panel: the telephone editor's white at its place, and the panel's own colour where
 # the stored look shows the name editor running on to 281.
 pixel_in() {
-  convert "$1" -format "%[pixel:p{$((search_panel_origin[0] + $2)),$((search_panel_origin[1] + $3))}]" info: 2>/dev/null
+  pixel_at "$1" $((search_panel_origin[0] + $2)) $((search_panel_origin[1] + $3))
 }
 panel_colour=$(pixel_in "$work/first.png" 200 70)
 [ "$(pixel_in "$work/first.png" 20 30)" = "srgb(255,255,255)" ] &&
   [ "$(pixel_in "$work/first.png" 200 30)" = "$panel_colour" ] ||
   fail "the first frame painted is not the telephone mode (screenshot kept in $(keep_for_inspection "$work/first.png"))"
 
-"$close_window" "$window" || fail "could not send WM_DELETE_WINDOW to the window"
-wait_for_exit 20
-[ "$exit_code" -eq 0 ] || fail "closed from its frame, the program ended with exit code $exit_code instead of 0"
+close_from_frame
 
 echo "PASS: nothing of the window shown while its activation waited; its first frame was the telephone mode"

@@ -14,11 +14,6 @@ outer_left=$(((screen_width - outer_width) / 2)) outer_top=$(((screen_height - o
 expected="$outer_left $outer_top $outer_width $outer_height"
 watch_top_level_windows
 
-# pixel_at SCREENSHOT X Y: the colour of one pixel of the screen.
-pixel_at() {
-  convert "$1" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null
-}
-
 # The screen's black shows just outside the outer rectangle on every side, and the window just inside it.
 check_edges_on_screen() {
   local shot=$1 what=$2 black="srgb(0,0,0)"
@@ -51,9 +46,7 @@ check_outer_geometry() {
 
   local outer
   outer=$(outer_window "$window")
-  "$close_window" "$window" || fail "could not send WM_DELETE_WINDOW to the window"
-  wait_for_exit 20
-  [ "$exit_code" -eq 0 ] || fail "$what: the program ended with exit code $exit_code"
+  close_from_frame "$what"
   wait_until 10 "$what: no end of the window's mapping was recorded" outer_unmapped "$outer"
   local geometries
   geometries=$(outer_geometries "$outer")

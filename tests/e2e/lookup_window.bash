@@ -2,7 +2,8 @@
 # the record list read back from the screen as a person reads it: which panel is selected and the telephone number
 # in it, by OCR. Positions are those of the window's client area, inside any frame a window manager puts around it.
 
-lookup_title="Владельцы телефонов г. Велемирска - версия август 2007"
+# What the box of a telephone search that finds no record says, on standard error too.
+not_found_line="$box_title: Нет телефона с таким номером!"
 
 # The search panel stands at 8, 8; the rectangles of its controls are relative to it: left top width height.
 search_panel_origin=(8 8)
@@ -41,6 +42,12 @@ click_on_panel() {
   click_at $((search_panel_origin[0] + $1 + $3 / 2)) $((search_panel_origin[1] + $2 + $4 / 2))
 }
 
+# Ends the program with its exit button and fails unless its exit code is 0.
+press_exit_button() {
+  click_on_panel "${exit_button[@]}"
+  expect_exit_code_0 "the exit button ended the program"
+}
+
 # click_mode INDEX: a click on the caption of that item of the mode selector.
 click_mode() {
   local column_width=$((mode_selector[2] / 3))
@@ -53,13 +60,18 @@ screenshot() {
     fail "could not take a screenshot of the window"
 }
 
+# pixel_at SCREENSHOT X Y: the colour of one pixel of the screenshot.
+pixel_at() {
+  convert "$1" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null
+}
+
 # selected_panel SCREENSHOT: prints the index (0 to 2, top to bottom) of the panel drawn in the selected colour, or
 # "none".
 selected_panel() {
   local panel colour
   for panel in 0 1 2; do
-    colour=$(convert "$1" -format "%[pixel:p{$((record_list_origin[0] + panel_probe[0])),$((record_list_origin[1] + \
-      panel * panel_height + panel_probe[1]))}]" info: 2>/dev/null)
+    colour=$(pixel_at "$1" $((record_list_origin[0] + panel_probe[0])) \
+      $((record_list_origin[1] + panel * panel_height + panel_probe[1])))
     [ "$colour" = "$selected_colour" ] && { echo "$panel"; return; }
   done
   echo none
@@ -135,7 +147,7 @@ expect_selected() {
 no_box_within() {
   local deadline=$((SECONDS + $1))
   while [ "$SECONDS" -lt "$deadline" ]; do
-    xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1 && fail "a window \"$2\" appeared"
+    no_window_titled "$2" || fail "a window \"$2\" appeared"
     sleep 0.1
   done
 }

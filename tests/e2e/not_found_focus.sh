@@ -13,17 +13,9 @@ start_window_manager
 
 table="$work/start/DBphone/abon.adt"
 write_demo_directory 3000 1
-present=$(key_at "$table" IND_NTEL NTEL $(($(record_count "$table") / 2)))
-missing="${present}0"
-[ "$(sql "$table" "SELECT count(*) FROM abon WHERE NTEL = $(sql_text "$missing")")" -eq 0 ] ||
-  fail "the demo directory holds $missing, which should be missing"
-landing "$table" IND_NTEL NTEL "$missing"
-typed_to=$landed_ntel
+missing_number_at "$table" $(($(record_count "$table") / 2))
 [ "$typed_to" != "$present" ] || fail "typing $missing would show $present already"
 
-box_title=spravka
-not_found_line="$box_title: Нет телефона с таким номером!"
-box_gone() { ! xdotool search --onlyvisible --name "^$box_title\$"; }
 box_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$box" ]; }
 not_found_lines() { grep -cxF "$not_found_line" "$work/program.stderr"; }
 
@@ -47,15 +39,13 @@ for closing_key in Return Escape; do
   wait_until 10 "no line \"$not_found_line\" on standard error" test "$(not_found_lines)" -eq "$shown"
   wait_until 10 "the box \"$box_title\" did not take the keyboard" box_active
   xdotool key "$closing_key" || fail "could not press $closing_key"
-  wait_until 10 "$closing_key did not close the box \"$box_title\"" box_gone
+  wait_until 10 "$closing_key did not close the box \"$box_title\"" no_window_titled "$box_title"
 
   xdotool key BackSpace || fail "could not press BackSpace"
   expect_selected 15 any "$present" \
     "after $closing_key closed the box, a BackSpace should leave $present in the telephone editor"
 done
 
-click_on_panel "${exit_button[@]}"
-wait_for_exit 20
-[ "$exit_code" -eq 0 ] || fail "the exit button ended the program with exit code $exit_code instead of 0"
+press_exit_button
 
 echo "PASS: after the box closed with Enter, and with Escape, the telephone editor kept $missing and the keyboard"

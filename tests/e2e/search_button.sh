@@ -9,27 +9,16 @@ start_session "$@"
 source "$here/lookup_window.bash"
 source "$here/directory_queries.bash"
 
-box_title=spravka
-not_found_line="$box_title: Нет телефона с таким номером!"
-box_gone() { ! xdotool search --onlyvisible --name "^$box_title\$"; }
-
-mkdir "$work/start"
 table="$work/start/DBphone/abon.adt"
-"$make_demo_directory" "$work/start/DBphone" 3000 1 >/dev/null 2>"$work/demo.stderr" ||
-  fail "make_demo_directory could not write the demo directory"
+write_demo_directory 3000 1
 
 # A number from the middle of the order, so that the list shows records before and after it.
 middle=$(($(record_count "$table") / 2))
-present=$(key_at "$table" IND_NTEL NTEL "$middle")
+missing_number_at "$table" "$middle"
 after_present=$(key_at "$table" IND_NTEL NTEL $((middle + 1)))
 landing "$table" IND_NTEL NTEL "$present"
 [ "$landed_ntel" = "$present" ] || fail "typing $present would not show it but $landed_ntel"
 present_panel=$landed_panel
-missing="${present}0"
-[ "$(sql "$table" "SELECT count(*) FROM abon WHERE NTEL = $(sql_text "$missing")")" -eq 0 ] ||
-  fail "the demo directory holds $missing, which should be missing"
-landing "$table" IND_NTEL NTEL "$missing"
-typed_to=$landed_ntel typed_to_panel=$landed_panel
 
 start_program "$work/start" program
 wait_for_window 30 "$lookup_title"
@@ -61,16 +50,12 @@ box=$window
 window=$lookup_window
 wait_until 10 "no line \"$not_found_line\" on standard error" grep -qxF "$not_found_line" "$work/program.stderr"
 
-xdotool windowfocus --sync "$box" 2>/dev/null
-xdotool key Return || fail "could not press Enter"
-wait_until 10 "Enter did not close the box \"$box_title\"" box_gone
+close_box_with_enter "$box" "the box \"$box_title\""
 program_running || fail "the program ended when the box closed"
 window_is_mapped || fail "the lookup window is no longer shown after the box closed"
 expect_selected 10 any "$typed_to" "after the box closed, the list should stay on the record typing showed"
 
-click_on_panel "${exit_button[@]}"
-wait_for_exit 20
-[ "$exit_code" -eq 0 ] || fail "the exit button ended the program with exit code $exit_code instead of 0"
+press_exit_button
 
 echo "PASS: $present found with no box; $missing reported missing in a box \"$box_title\" closed with Enter;" \
   "exit code 0"

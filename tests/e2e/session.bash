@@ -21,6 +21,9 @@ wait_until() {
 }
 
 started_pids=()
+# The title of the program's window, and that of its message boxes: the program's name.
+lookup_title="Владельцы телефонов г. Велемирска - версия август 2007"
+box_title=spravka
 # The private X server's screen.
 screen_width=1024 screen_height=768
 
@@ -95,6 +98,19 @@ window_titled() {
   printf '%s\n' "$ids"
 }
 
+# Whether no visible window's title is exactly TITLE.
+no_window_titled() {
+  ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
+}
+
+# close_box_with_enter BOX WHAT: gives the message box BOX the keyboard and presses Enter; fails naming WHAT unless
+# no box is then shown.
+close_box_with_enter() {
+  xdotool windowfocus --sync "$1" 2>/dev/null
+  xdotool key Return || fail "could not press Enter"
+  wait_until 10 "Enter did not close $2" no_window_titled "$box_title"
+}
+
 # Whether the program still runs; one that has ended but not been waited for counts as ended.
 program_running() {
   local stat
@@ -123,6 +139,21 @@ wait_for_exit() {
 }
 
 program_ended() { ! program_running; }
+
+# expect_exit_code_0 HOW: waits for the program to end and fails unless its exit code is 0; HOW begins the failure
+# message, as in "the exit button ended the program".
+expect_exit_code_0() {
+  wait_for_exit 20
+  [ "$exit_code" -eq 0 ] || fail "$1 with exit code $exit_code instead of 0"
+}
+
+# close_from_frame [WHAT]: closes $window as its frame's close button does, and fails unless the program then ends
+# with exit code 0; WHAT, where given, begins the failure messages.
+close_from_frame() {
+  local what=${1:+$1: }
+  "$close_window" "$window" || fail "${what}could not send WM_DELETE_WINDOW to the window"
+  expect_exit_code_0 "${what}closed from its frame, the program ended"
+}
 
 caps_lock_is() {
   xset q | grep -q "Caps Lock: *$1"

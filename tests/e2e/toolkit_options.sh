@@ -14,8 +14,6 @@ start_program "$work/start" program -qwindowtitle "$other_title" -reverse -style
 wait_for_window 30 "$lookup_title"
 xdotool search --name "^$other_title\$" >/dev/null 2>&1 && fail "a window took the title given on the command line"
 
-"$close_window" "$window" || fail "could not send WM_DELETE_WINDOW to the window"
-wait_for_exit 20
-[ "$exit_code" -eq 0 ] || fail "closed from its frame, the program ended with exit code $exit_code instead of 0"
+close_from_frame
 
 echo "PASS: the toolkit's options on the command line changed nothing"

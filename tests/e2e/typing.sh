@@ -9,10 +9,8 @@ start_session "$@"
 source "$here/lookup_window.bash"
 source "$here/directory_queries.bash"
 
-mkdir "$work/start"
 table="$work/start/DBphone/abon.adt"
-"$make_demo_directory" "$work/start/DBphone" 3000 1 >/dev/null 2>"$work/demo.stderr" ||
-  fail "make_demo_directory could not write the demo directory"
+write_demo_directory 3000 1
 count=$(record_count "$table")
 
 # shows_only_at_the_end TAG COLUMN BEFORE TEXT STEPS...: whether the search for TEXT lands on a record whose number
@@ -144,10 +142,8 @@ click_on_panel "${edit_ndom[@]}"
 type_text "$house"
 expect_selected 15 "$house_panel" "$house_ntel" "after typing the house \"$house\" in \"$street\""
 
-boxes=$(grep "^spravka: " "$work/program.stderr") && fail "the program showed a box: $boxes"
-click_on_panel "${exit_button[@]}"
-wait_for_exit 20
-[ "$exit_code" -eq 0 ] || fail "the exit button ended the program with exit code $exit_code instead of 0"
+boxes=$(grep "^$box_title: " "$work/program.stderr") && fail "the program showed a box: $boxes"
+press_exit_button
 
 echo "PASS: \"$telephone\" showed $telephone_ntel, \"$name\" showed $name_ntel, \"$street\" showed $street_ntel" \
   "and house $house $house_ntel, as SQLite finds them"

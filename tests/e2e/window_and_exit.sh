@@ -4,27 +4,21 @@ set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/session.bash"
 start_session "$@"
 
-title="Владельцы телефонов г. Велемирска - версия август 2007"
-mkdir "$work/start"
-"$make_demo_directory" "$work/start/DBphone" 3000 >/dev/null 2>"$work/demo.stderr" ||
-  fail "make_demo_directory could not write the demo directory"
+write_demo_directory 3000
 
 caps_lock_is off || fail "Caps Lock is on before the program starts"
 start_program "$work/start" first
-wait_for_window 30 "$title"
+wait_for_window 30 "$lookup_title"
 wait_until 10 "Caps Lock is not switched on after the window appeared" caps_lock_is on
 grep -q . "$work/first.stdout" && fail "the program wrote to standard output: $(head -n 3 "$work/first.stdout")"
 grep -q "tblLico" "$work/first.stderr" && fail "the program showed an error box: $(grep tblLico "$work/first.stderr")"
 
-"$close_window" "$window" || fail "could not send WM_DELETE_WINDOW to the window"
-wait_for_exit 20
-[ "$exit_code" -eq 0 ] || fail "closed from its frame, the program ended with exit code $exit_code instead of 0"
+close_from_frame
 
 start_program "$work/start" second
-wait_for_window 30 "$title"
+wait_for_window 30 "$lookup_title"
 # The exit button: search panel at 8, 8 in the window, the button at 440, 16 on it, 25 x 25.
 xdotool mousemove --window "$window" 460 36 click 1 || fail "could not click the exit button"
-wait_for_exit 20
-[ "$exit_code" -eq 0 ] || fail "the exit button ended the program with exit code $exit_code instead of 0"
+expect_exit_code_0 "the exit button ended the program"
 
 echo "PASS: window shown with Caps Lock on; frame close and exit button both end it with exit code 0"
