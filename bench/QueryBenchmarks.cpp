@@ -138,7 +138,9 @@ std::vector<std::string> componentWindow(const std::filesystem::path& directory,
 
 enum class RawWay { Whole, Scan, Range };
 
-// The raw statements, timed. The first window is read both ways; each must give the query component's window.
+// The raw statements, timed. The first window is read both ways; each must give the query component's window. Only
+// the whole result's memory is read, beside the window's; the previous iteration's result is freed before the clock
+// and the reading start.
 void rawQuery(benchmark::State& state, BenchContext& context, RawDatabase& database,
               const std::filesystem::path& directory, const PatternFigure& figure, RawWay way,
               const std::string& rowsName) {
@@ -158,15 +160,17 @@ void rawQuery(benchmark::State& state, BenchContext& context, RawDatabase& datab
         }
         return query.runInRange(figure.pattern, figure.low, figure.high, window);
     };
+    const bool measuresMemory = figure.memory && way == RawWay::Whole;
     CompactRows result;
     for (auto _ : state) {
+        result = CompactRows();
         Clock::time_point start, end;
         auto timed = [&] {
             start = Clock::now();
             result = run();
             end = Clock::now();
         };
-        if (figure.memory) {
+        if (measuresMemory) {
             measuredMemory(context.side.memory[rowsName], timed);
             context.side.memory[rowsName].buffer = result.bytes();
         } else {
