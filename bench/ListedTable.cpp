@@ -2,7 +2,8 @@
 
 namespace spravka::bench {
 
-// A directory path, unlike the window's relative "DBphone", gives this table a connection of its own.
+// The directory's absolute path finds the same connection as the window's relative "DBphone" when it is the run's
+// large directory, since the run stands in its folder.
 ListedTable::ListedTable(const std::filesystem::path& directory, const std::string& indexName) {
     table_.setDatabaseName(std::filesystem::absolute(directory).string());
     table_.setTableName("abon.adt");
@@ -12,14 +13,14 @@ ListedTable::ListedTable(const std::filesystem::path& directory, const std::stri
     table_.addFieldObject("ADR", 120);
     table_.addFieldObject("Sadr", 50);
     table_.addFieldObject("PLACE", 60);
-    source_.addLink(&panels_);
+    panels_.setDataSource(&source_);
     source_.setDataSet(&table_);
     table_.open();
 }
 
+// The panels let go of the source as they go, before it.
 ListedTable::~ListedTable() {
     source_.setDataSet(nullptr);
-    source_.removeLink(&panels_);
     table_.close();
 }
 

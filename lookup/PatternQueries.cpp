@@ -1,4 +1,5 @@
 #include "data/Query.h"
+#include "lookup/PatternQuery.h"
 #include "lookup/TfrmFiz.h"
 #include "widgets/Application.h"
 #include "widgets/CursorId.h"
@@ -8,21 +9,14 @@ namespace spravka::lookup {
 
 namespace {
 
-// Lists every subscriber whose column matches the editor's text under LIKE. The pattern travels as a parameter,
-// so that quotes and colons in it are only characters of the pattern. A result that is read to its end at once is
-// read whole; any other is read as the list asks for its records.
+// Lists every subscriber whose column matches the editor's text, under the hourglass; a result read to its end at
+// once then stands on its last record and comes back to the first.
 void runPatternQuery(Query& query, const char* column, Edit& editor, bool readToTheEnd) {
     Application& app = application();
     int saved = app.cursor();
     app.setCursor(crHourGlass);
     try {
-        query.close();
-        query.clearSql();
-        query.addSql("SELECT * FROM ABON");
-        query.addSql(std::string("WHERE ") + column + " LIKE :pattern");
-        query.paramByName("pattern").value = editor.ansiText();
-        query.setFetchMode(readToTheEnd ? data::FetchMode::All : data::FetchMode::OnDemand);
-        query.open();
+        openPatternQuery(query, column, editor.ansiText(), readToTheEnd);
         if (readToTheEnd) {
             query.last();
             query.first();
