@@ -19,15 +19,7 @@ RawExactBranch::RawExactBranch(sqlite3* db, const Utf8ToAnsi& toAnsi)
       before_(db, indexed +
                       " WHERE (NTEL, rowid) < (?1 COLLATE RTRIM, ?2 COLLATE BINARY) ORDER BY NTEL COLLATE RTRIM DESC, "
                       "rowid DESC LIMIT ?3"),
-      begin_(db, "BEGIN"),
-      commit_(db, "COMMIT") {}
-
-bool RawExactBranch::readOne(RawStatement& statement, RawRecord& record) {
-    const bool found = statement.step();
-    if (found) readRawRecord(statement, toAnsi_, record);
-    statement.reset();
-    return found;
-}
+      transaction_(db) {}
 
 int RawExactBranch::readAfter(const RawRecord& from, int count) {
     after_.bindText(1, from.key);
@@ -46,39 +38,29 @@ bool RawExactBranch::readBefore(const RawRecord& from) {
     before_.bindText(1, from.key);
     before_.bindInt(2, from.rowid);
     before_.bindInt(3, 1);
-    return readOne(before_, read_);
-}
-
-void RawExactBranch::begin() {
-    begin_.step();
-    begin_.reset();
-}
-
-void RawExactBranch::commit() {
-    commit_.step();
-    commit_.reset();
+    return readOneRawRecord(before_, toAnsi_, read_);
 }
 
 bool RawExactBranch::search(std::string_view utf8Number, RawRecord& current) {
-    begin();
+    transaction_.begin();
     readAfter(current, 2);
-    commit();
+    transaction_.commit();
 
-    begin();
+    transaction_.begin();
     byRowid_.bindInt(1, current.rowid);
-    readOne(byRowid_, read_);
+    readOneRawRecord(byRowid_, toAnsi_, read_);
     readAfter(current, 2);
     readBefore(current);
-    commit();
+    transaction_.commit();
 
-    begin();
+    transaction_.begin();
     byNumber_.bindText(1, utf8Number);
-    const bool found = readOne(byNumber_, current);
+    const bool found = readOneRawRecord(byNumber_, toAnsi_, current);
     if (found) {
         readBefore(current);
         readAfter(current, 1);
     }
-    commit();
+    transaction_.commit();
     return found;
 }
 

@@ -4,6 +4,7 @@
 
 #include "bench/RawRecord.h"
 #include "bench/RawStatement.h"
+#include "bench/RawTransaction.h"
 
 struct sqlite3;
 
@@ -25,14 +26,12 @@ public:
     bool search(std::string_view utf8Number, RawRecord& current);
 
 private:
-    bool readOne(RawStatement& statement, RawRecord& record);
     int readAfter(const RawRecord& from, int count);
     bool readBefore(const RawRecord& from);
-    void begin();
-    void commit();
 
     const Utf8ToAnsi& toAnsi_;
-    RawStatement byNumber_, byRowid_, after_, before_, begin_, commit_;
+    RawStatement byNumber_, byRowid_, after_, before_;
+    RawTransaction transaction_;
     RawRecord read_;
 };
 

@@ -5,8 +5,7 @@
 namespace spravka::bench {
 
 namespace {
-const std::string columns = std::string("rowid, VLAD, ") + rawRecordColumns;
-const std::string select = "SELECT " + columns + " FROM abon INDEXED BY IND_VLAD";
+const std::string select = std::string("SELECT rowid, VLAD, ") + rawRecordColumns + " FROM abon INDEXED BY IND_VLAD";
 }  // namespace
 
 // The rowid side is compared as a plain integer, so that the row value seeks on both columns at once instead of
@@ -18,32 +17,22 @@ RawNameOrder::RawNameOrder(sqlite3* db, const Utf8ToAnsi& toAnsi)
       after_(db, select + " WHERE (VLAD, rowid) > (?1, ?2 COLLATE BINARY) ORDER BY VLAD, rowid LIMIT 1"),
       window_(db, "SELECT * FROM (" + select + " WHERE VLAD < ?1 ORDER BY VLAD DESC, rowid DESC LIMIT 1) UNION ALL " +
                       "SELECT * FROM (" + select + " WHERE VLAD >= ?1 ORDER BY VLAD, rowid LIMIT 2)"),
-      begin_(db, "BEGIN"),
-      commit_(db, "COMMIT") {}
-
-bool RawNameOrder::readOne(RawStatement& statement, RawRecord& record) {
-    const bool found = statement.step();
-    if (found) readRawRecord(statement, toAnsi_, record);
-    statement.reset();
-    return found;
-}
+      transaction_(db) {}
 
 int RawNameOrder::seek(std::string_view utf8Key, std::array<RawRecord, 3>& window) {
-    begin_.step();
-    begin_.reset();
+    transaction_.begin();
     nearest_.bindText(1, utf8Key);
     int found = 0;
-    if (readOne(nearest_, window[1])) {
+    if (readOneRawRecord(nearest_, toAnsi_, window[1])) {
         found = 1;
         before_.bindText(1, window[1].key);
         before_.bindInt(2, window[1].rowid);
-        if (readOne(before_, window[0])) ++found;
+        if (readOneRawRecord(before_, toAnsi_, window[0])) ++found;
         after_.bindText(1, window[1].key);
         after_.bindInt(2, window[1].rowid);
-        if (readOne(after_, window[2])) ++found;
+        if (readOneRawRecord(after_, toAnsi_, window[2])) ++found;
     }
-    commit_.step();
-    commit_.reset();
+    transaction_.commit();
     return found;
 }
 
@@ -59,7 +48,7 @@ int RawNameOrder::seekInOneStatement(std::string_view utf8Key, std::array<RawRec
 bool RawNameOrder::next(const RawRecord& from, RawRecord& record) {
     after_.bindText(1, from.key);
     after_.bindInt(2, from.rowid);
-    return readOne(after_, record);
+    return readOneRawRecord(after_, toAnsi_, record);
 }
 
 }  // namespace spravka::bench

@@ -5,6 +5,7 @@
 
 #include "bench/RawRecord.h"
 #include "bench/RawStatement.h"
+#include "bench/RawTransaction.h"
 
 struct sqlite3;
 
@@ -30,10 +31,9 @@ public:
     bool next(const RawRecord& from, RawRecord& record);
 
 private:
-    bool readOne(RawStatement& statement, RawRecord& record);
-
     const Utf8ToAnsi& toAnsi_;
-    RawStatement nearest_, before_, after_, window_, begin_, commit_;
+    RawStatement nearest_, before_, after_, window_;
+    RawTransaction transaction_;
 };
 
 }  // namespace spravka::bench

@@ -16,8 +16,25 @@ std::string inRange(const std::string& column) {
            column + " LIKE ?1 ORDER BY rowid LIMIT ?4";
 }
 
-bool planSeeks(sqlite3* db, const std::string& sql) {
-    RawStatement plan(db, "EXPLAIN QUERY PLAN " + sql);
+}  // namespace
+
+RawPatternQuery::RawPatternQuery(sqlite3* db, const Utf8ToAnsi& toAnsi, const std::string& column)
+    : db_(db),
+      toAnsi_(toAnsi),
+      rangeSql_(inRange(column)),
+      query_(db, "SELECT * FROM abon WHERE " + column + " LIKE ?1 LIMIT ?2") {
+    if (query_.columnCount() != int(widths.size()))
+        throw std::runtime_error("the subscriber table does not have the nine columns the raw reader expects");
+}
+
+RawStatement& RawPatternQuery::ranged() {
+    if (!ranged_) ranged_.emplace(db_, rangeSql_);
+    return *ranged_;
+}
+
+bool RawPatternQuery::rangeSeeksIndex() {
+    ranged();
+    RawStatement plan(db_, "EXPLAIN QUERY PLAN " + rangeSql_);
     bool seeks = false;
     while (plan.step()) {
         const std::string_view detail = plan.text(3);
@@ -25,16 +42,6 @@ bool planSeeks(sqlite3* db, const std::string& sql) {
     }
     plan.reset();
     return seeks;
-}
-}  // namespace
-
-RawPatternQuery::RawPatternQuery(sqlite3* db, const Utf8ToAnsi& toAnsi, const std::string& column)
-    : toAnsi_(toAnsi),
-      query_(db, "SELECT * FROM abon WHERE " + column + " LIKE ?1 LIMIT ?2"),
-      ranged_(db, inRange(column)) {
-    if (query_.columnCount() != int(widths.size()))
-        throw std::runtime_error("the subscriber table does not have the nine columns the raw reader expects");
-    rangeSeeksIndex_ = planSeeks(db, inRange(column));
 }
 
 CompactRows RawPatternQuery::read(RawStatement& statement) {
@@ -64,11 +71,12 @@ CompactRows RawPatternQuery::run(std::string_view utf8Pattern, int limit) {
 
 CompactRows RawPatternQuery::runInRange(std::string_view utf8Pattern, std::string_view utf8Low,
                                         std::string_view utf8High, int limit) {
-    ranged_.bindText(1, utf8Pattern);
-    ranged_.bindText(2, utf8Low);
-    ranged_.bindText(3, utf8High);
-    ranged_.bindInt(4, limit);
-    return read(ranged_);
+    RawStatement& ranged = this->ranged();
+    ranged.bindText(1, utf8Pattern);
+    ranged.bindText(2, utf8Low);
+    ranged.bindText(3, utf8High);
+    ranged.bindInt(4, limit);
+    return read(ranged);
 }
 
 }  // namespace spravka::bench

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,19 +24,23 @@ public:
     // first `limit` of them (all for a negative one).
     CompactRows run(std::string_view utf8Pattern, int limit = -1);
     // The same first rows through the column's index: the range [low, high) of the pattern's literal start seeked on
-    // IND_NTEL (named, so that the planner cannot take the scan instead), the pattern applied to each row of the
-    // range, the rows put in rowid order.
+    // IND_<column> (named, so that the planner cannot take the scan instead), the pattern applied to each row of the
+    // range, the rows put in rowid order. Its statement is prepared at the first call of this or rangeSeeksIndex,
+    // which a timed caller makes before its clock starts.
     CompactRows runInRange(std::string_view utf8Pattern, std::string_view utf8Low, std::string_view utf8High,
                            int limit);
     // Whether the engine's plan for runInRange seeks the index (EXPLAIN QUERY PLAN says "SEARCH ... USING INDEX").
-    bool rangeSeeksIndex() const { return rangeSeeksIndex_; }
+    bool rangeSeeksIndex();
 
 private:
     CompactRows read(RawStatement& statement);
+    RawStatement& ranged();
 
+    sqlite3* db_;
     const Utf8ToAnsi& toAnsi_;
-    RawStatement query_, ranged_;
-    bool rangeSeeksIndex_ = false;
+    const std::string rangeSql_;
+    RawStatement query_;
+    std::optional<RawStatement> ranged_;
 };
 
 }  // namespace spravka::bench

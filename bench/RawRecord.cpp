@@ -19,4 +19,11 @@ void readRawRecord(const RawStatement& statement, const Utf8ToAnsi& toAnsi, RawR
     }
 }
 
+bool readOneRawRecord(RawStatement& statement, const Utf8ToAnsi& toAnsi, RawRecord& record) {
+    const bool found = statement.step();
+    if (found) readRawRecord(statement, toAnsi, record);
+    statement.reset();
+    return found;
+}
+
 }  // namespace spravka::bench

@@ -23,4 +23,7 @@ inline constexpr const char* rawRecordColumns = "NTEL, VLAD, ADR, SADR, PLACE";
 // Reads the statement's current row, laid out as rowid, key, then rawRecordColumns.
 void readRawRecord(const RawStatement& statement, const Utf8ToAnsi& toAnsi, RawRecord& record);
 
+// Steps the bound statement once, reads its row if there is one, and resets it. Answers whether it found one.
+bool readOneRawRecord(RawStatement& statement, const Utf8ToAnsi& toAnsi, RawRecord& record);
+
 }  // namespace spravka::bench
