@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bench/LookupSession.h"
+#include "data/Connection.h"
 
 namespace spravka::bench {
 
@@ -12,9 +13,9 @@ constexpr std::size_t sampledKeys = 2000;
 
 BenchContext::BenchContext(std::filesystem::path largeFolder, std::filesystem::path smallFolder,
                            std::filesystem::path hugeFolder)
-    : largeFolder_(std::filesystem::absolute(largeFolder)),
-      smallFolder_(std::filesystem::absolute(smallFolder)),
-      hugeFolder_(std::filesystem::absolute(hugeFolder)),
+    : largeFolder_(std::filesystem::canonical(largeFolder)),
+      smallFolder_(std::filesystem::canonical(smallFolder)),
+      hugeFolder_(std::filesystem::canonical(hugeFolder)),
       raw_(largeDirectory() / "abon.adt"),
       shellRaw_(largeDirectory() / "abon.adt"),
       hugeRaw_(hugeDirectory() / "abon.adt"),
@@ -25,6 +26,10 @@ BenchContext::BenchContext(std::filesystem::path largeFolder, std::filesystem::p
 
 BenchContext::~BenchContext() {
     closeWindow();
+}
+
+sqlite3* BenchContext::largeConnection() const {
+    return data::Connection::forDirectory(largeDirectory().string())->handle();
 }
 
 LookupSession& BenchContext::window() {

@@ -12,6 +12,8 @@
 #include "bench/Utf8ToAnsi.h"
 #include "widgets/RecordingPresenter.h"
 
+struct sqlite3;
+
 namespace spravka::bench {
 
 class LookupSession;
@@ -40,7 +42,8 @@ struct SideMeasurements {
 // it (the start-up figure, which builds windows of its own, closes it).
 class BenchContext {
 public:
-    // Each folder holds a directory "DBphone".
+    // Each folder holds a directory "DBphone". The folders are kept with their symbolic links resolved, as the current
+    // directory reads back once the run stands in one of them.
     BenchContext(std::filesystem::path largeFolder, std::filesystem::path smallFolder,
                  std::filesystem::path hugeFolder);
     ~BenchContext();
@@ -49,6 +52,9 @@ public:
     const std::filesystem::path& smallFolder() const { return smallFolder_; }
     std::filesystem::path largeDirectory() const { return largeFolder_ / "DBphone"; }
     std::filesystem::path hugeDirectory() const { return hugeFolder_ / "DBphone"; }
+    // The program's connection to the large directory, whose statements the figures count: the one the window's
+    // relative "DBphone" finds too, since the run stands in the large folder.
+    sqlite3* largeConnection() const;
 
     const Utf8ToAnsi& toAnsi() const { return toAnsi_; }
     RawDatabase& raw() { return raw_; }

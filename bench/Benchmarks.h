@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
+#include <string>
 
 namespace spravka::bench {
 
@@ -20,10 +22,33 @@ inline benchmark::internal::Benchmark* repeated(benchmark::internal::Benchmark* 
     return benchmark->Repetitions(repetitions)->ReportAggregatesOnly(true)->MinTime(seconds);
 }
 
+// Manual: the figure times its step itself; Real: the whole loop body is the step.
+enum class Timing { Manual, Real };
+
+using Figure = void (*)(benchmark::State&, BenchContext&);
+
+// A figure repeated as `repeated` says, in microseconds.
+inline void registerFigure(BenchContext& context, const char* name, Figure figure, Timing timing) {
+    auto* benchmark = repeated(benchmark::RegisterBenchmark(name, [&context, figure](benchmark::State& state) {
+                          figure(state, context);
+                      }))->Unit(benchmark::kMicrosecond);
+    timing == Timing::Manual ? benchmark->UseManualTime() : benchmark->UseRealTime();
+}
+
 // How often the list painted, per iteration, shown beside the time in Google Benchmark's table.
 inline void reportListPaints(benchmark::State& state, int paints) {
     state.counters["list_paints"] = benchmark::Counter(double(paints), benchmark::Counter::kAvgIterations);
 }
+
+// How many statements the connection started, per iteration, likewise.
+inline void reportStatements(benchmark::State& state, int statements) {
+    state.counters["statements"] = benchmark::Counter(double(statements), benchmark::Counter::kAvgIterations);
+}
+
+// One Down key sent to the window's list per iteration, with its repaint, the paints reported; every few thousand
+// steps `restart`, untimed, takes the walk back to its start, long before it could reach the end of its records.
+void walkDown(benchmark::State& state, BenchContext& context, const std::function<void()>& restart,
+              const std::string& figure);
 
 using Clock = std::chrono::steady_clock;
 

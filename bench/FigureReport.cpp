@@ -252,16 +252,18 @@ void printFigures(const std::map<std::string, double>& medians, const SideMeasur
             notes.push_back(name + ": the window's query returned " + std::to_string(rows) + " rows, the raw SELECT " +
                             std::to_string(raw->second));
     }
-    for (const auto& [counted, who] : {std::pair{"seek_exact.statements", "the branch in the window"},
-                                       std::pair{"seek_exact.table.statements", "the table component"}}) {
-        auto statements = medians.find(counted), raw = medians.find("seek_exact.raw.statements");
-        if (statements != medians.end() && raw != medians.end() && statements->second != raw->second)
-            notes.push_back(std::string("seek_exact: ") + who + " ran " + printed("%.0f", statements->second) +
-                            " statements, the anchor " + printed("%.0f", raw->second));
+    if (const std::optional<double> raw = find(medians, "seek_exact.raw.statements")) {
+        for (const auto& [counted, who] : {std::pair{"seek_exact.statements", "the branch in the window"},
+                                           std::pair{"seek_exact.table.statements", "the table component"}}) {
+            const std::optional<double> statements = find(medians, counted);
+            if (statements && *statements != *raw)
+                notes.push_back(std::string("seek_exact: ") + who + " ran " + printed("%.0f", *statements) +
+                                " statements, the anchor " + printed("%.0f", *raw));
+        }
     }
     // The list repaints at each change the branch makes: let go of the table, shown again, the tag, the search.
-    if (auto paints = medians.find("seek_exact.list_paints"); paints != medians.end() && paints->second != 4)
-        notes.push_back("seek_exact: the list painted " + printed("%.1f", paints->second) +
+    if (const std::optional<double> paints = find(medians, "seek_exact.list_paints"); paints && *paints != 4)
+        notes.push_back("seek_exact: the list painted " + printed("%.1f", *paints) +
                         " times a search, where the branch's four changes need four");
     for (const std::string& note : notes)
         out << "note: " << note << "\n";

@@ -1,5 +1,3 @@
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <string>
 #include <vector>
 
@@ -14,32 +12,25 @@
 #include "lookup/TfrmFiz.h"
 #include "system/CodePage.h"
 #include "widgets/Application.h"
-#include "widgets/DBCtrlGrid.h"
 #include "widgets/Edit.h"
 
 namespace spravka::bench {
 
 namespace {
 
-// A walk with the Down key through a result goes back to its first record this often.
-constexpr std::size_t walkLength = 10000;
-
-enum class Anchor {
-    WholeByShellLike,  // every matching row, by SQLite's own LIKE
-    FirstWindow,       // the first three matching rows in the result's order, by the program's LIKE: by the scan, and
-                       // by the index range of the pattern's literal start where it has one
-};
-
 struct PatternFigure {
     const char* name;
-    bool byName;          // SearchFam on VLAD; otherwise SearchNtel on NTEL
-    const char* pattern;  // UTF-8
-    Anchor anchor;
-    const char* low = nullptr;  // the range of the pattern's literal start, for Anchor::FirstWindow
+    // SearchFam on VLAD, against every matching row read by SQLite's own LIKE; otherwise SearchNtel on NTEL, against
+    // the first three matching rows in the result's order read by the program's LIKE: by the scan, and by the index
+    // range of the pattern's literal start where it has one.
+    bool byName;
+    const char* pattern;        // UTF-8
+    const char* low = nullptr;  // the range of the pattern's literal start
     const char* high = nullptr;
-    bool memory = false;     // the resident growth while the result is held, and its peak on the way
-    bool countRows = false;  // walk the window's result once to count its rows
-    bool moves = false;      // the Down key walked through the result; without, the figures at 5,000,000 rows too
+    bool memory = false;  // the resident growth while the result is held, and its peak on the way
+    // The Down key walked through the result, whose rows are then not counted (the walk to the end of "%" would read
+    // the whole table); without, the figures at 5,000,000 rows too.
+    bool moves = false;
 };
 
 std::size_t grownBy(std::size_t before, std::size_t after) {
@@ -108,8 +99,7 @@ void windowQuery(benchmark::State& state, BenchContext& context, const PatternFi
         painted += window.listPaints() - paints;
     }
     reportListPaints(state, painted);
-    if (figure.countRows || figure.byName) context.side.resultRows[figure.name] = resultRows(*window->qryPhone);
-    if (!figure.countRows && !figure.byName) context.side.resultRows[figure.name] = window->qryPhone->window().size();
+    if (!figure.moves) context.side.resultRows[figure.name] = resultRows(*window->qryPhone);
     window->qryPhone->close();
 }
 
@@ -138,16 +128,15 @@ std::vector<std::string> componentWindow(const std::filesystem::path& directory,
 
 enum class RawWay { Whole, Scan, Range };
 
-// The raw statements, timed. The first window is read both ways; each must give the query component's window. Only
-// the whole result's memory is read, beside the window's; the previous iteration's result is freed before the clock
-// and the reading start.
+// The raw statements, timed: the whole result, or the first window both ways, each of which must give the query
+// component's window. Only the whole result's memory is read, beside the window's; the previous iteration's result is
+// freed before the clock and the reading start.
 void rawQuery(benchmark::State& state, BenchContext& context, RawDatabase& database,
               const std::filesystem::path& directory, const PatternFigure& figure, RawWay way,
-              const std::string& rowsName) {
-    RawDatabase& db = way == RawWay::Whole ? context.shellRaw() : database;
-    RawPatternQuery query(db.handle(), context.toAnsi(), figure.byName ? "VLAD" : "NTEL");
+              const std::string& rawName) {
+    RawPatternQuery query(database.handle(), context.toAnsi(), figure.byName ? "VLAD" : "NTEL");
     if (way == RawWay::Range && !query.rangeSeeksIndex())
-        context.note(rowsName + ": the raw range query does not seek IND_NTEL");
+        context.note(rawName + ": the raw range query does not seek IND_NTEL");
     constexpr int window = 3;
     auto run = [&] {
         switch (way) {
@@ -171,21 +160,23 @@ void rawQuery(benchmark::State& state, BenchContext& context, RawDatabase& datab
             end = Clock::now();
         };
         if (measuresMemory) {
-            measuredMemory(context.side.memory[rowsName], timed);
-            context.side.memory[rowsName].buffer = result.bytes();
+            measuredMemory(context.side.memory[rawName], timed);
+            context.side.memory[rawName].buffer = result.bytes();
         } else {
             timed();
         }
         state.SetIterationTime(secondsBetween(start, end));
     }
-    context.side.resultRows[rowsName] = result.rows();
-    if (way == RawWay::Whole) return;
+    if (way == RawWay::Whole) {
+        context.side.resultRows[rawName] = result.rows();
+        return;
+    }
     std::vector<std::string> numbers;
     constexpr std::size_t columns = 9;
     for (std::size_t row = 0; row < result.rows(); ++row)
         numbers.emplace_back(result.value(row * columns));
     if (numbers != componentWindow(directory, system::ansiFromUtf8(figure.pattern)))
-        context.note(rowsName + ": the raw statements read another first window than the query component");
+        context.note(rawName + ": the raw statements read another first window than the query component");
 }
 
 // The Down key in the list that shows a telephone result, with its repaint: each step past the record window reads
@@ -194,32 +185,18 @@ void moveThroughResult(benchmark::State& state, BenchContext& context, const Pat
     LookupSession& window = context.window();
     prepareWindow(window, figure);
     window->SearchNtel();
-    widgets::DBCtrlGrid* list = window->DBCtrlGrid1;
-    auto pressDown = [list] {
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-        QCoreApplication::sendEvent(list, &down);
-    };
-    std::size_t walked = 0;
-    for (auto _ : state) {
-        if (++walked == walkLength) {
-            walked = 0;
-            window->qryPhone->first();
-        }
-        const Clock::time_point start = Clock::now();
-        pressDown();
-        state.SetIterationTime(secondsBetween(start, Clock::now()));
-    }
-    if (window->qryPhone->eof()) context.note(std::string(figure.name) + ": the walk reached the end of the result");
+    walkDown(
+        state, context, [&] { window->qryPhone->first(); }, figure.name);
     window->qryPhone->close();
 }
 
 const PatternFigure figures[] = {
-    {"query_name_substring", true, "%ИВАН%", Anchor::WholeByShellLike, nullptr, nullptr, true},
-    {"query_everything", true, "%", Anchor::WholeByShellLike, nullptr, nullptr, true},
-    {"query_tel_all", false, "%", Anchor::FirstWindow, nullptr, nullptr, true, false, true},
-    {"query_tel_2", false, "2%", Anchor::FirstWindow, "2", "3", true, false, true},
-    {"query_tel_12", false, "12%", Anchor::FirstWindow, "12", "13", false, true},
-    {"query_tel_55", false, "55%", Anchor::FirstWindow, "55", "56", false, true},
+    {"query_name_substring", true, "%ИВАН%", nullptr, nullptr, true},
+    {"query_everything", true, "%", nullptr, nullptr, true},
+    {"query_tel_all", false, "%", nullptr, nullptr, true, true},
+    {"query_tel_2", false, "2%", "2", "3", true, true},
+    {"query_tel_12", false, "12%", "12", "13"},
+    {"query_tel_55", false, "55%", "55", "56"},
 };
 
 benchmark::internal::Benchmark* registered(const std::string& name, int repetitions,
@@ -229,7 +206,8 @@ benchmark::internal::Benchmark* registered(const std::string& name, int repetiti
         ->Unit(benchmark::kMicrosecond);
 }
 
-// The raw anchors of a figure on one directory: the whole result, or the first window by the scan and by the range.
+// The raw anchors of a figure on one directory: the whole result by SQLite's own LIKE (`database` the connection that
+// runs it), or the first window by the scan and by the range.
 void registerRaw(BenchContext& context, const PatternFigure& figure, const std::string& name, int repetitions,
                  RawDatabase& database, const std::filesystem::path& directory) {
     auto add = [&](const std::string& rawName, RawWay way) {
@@ -238,7 +216,7 @@ void registerRaw(BenchContext& context, const PatternFigure& figure, const std::
                        rawQuery(state, context, database, directory, figure, way, rawName);
                    });
     };
-    if (figure.anchor == Anchor::WholeByShellLike) {
+    if (figure.byName) {
         add(name + ".raw", RawWay::Whole);
         return;
     }
@@ -252,7 +230,8 @@ void registerQueryBenchmarks(BenchContext& context) {
     for (const PatternFigure& figure : figures) {
         const std::string name = figure.name;
         const int repetitions = name == "query_everything" ? 3 : 5;
-        registerRaw(context, figure, name, repetitions, context.raw(), context.largeDirectory());
+        registerRaw(context, figure, name, repetitions, figure.byName ? context.shellRaw() : context.raw(),
+                    context.largeDirectory());
         registered(name, repetitions,
                    [&context, &figure](benchmark::State& state) { windowQuery(state, context, figure); });
         if (figure.byName) continue;

@@ -9,7 +9,6 @@
 #include "bench/ListedTable.h"
 #include "bench/RawNameOrder.h"
 #include "bench/StatementCounter.h"
-#include "data/Connection.h"
 #include "system/CodePage.h"
 
 namespace spravka::bench {
@@ -39,7 +38,7 @@ void checkSameWindows(BenchContext& context, ListedTable& listed, RawNameOrder& 
             for (int r = 0; same && r < found; ++r)
                 same = listedWindow[std::size_t(r)].id == window[std::size_t(r)].rowid;
             if (!same) {
-                context.note(std::string("seek_nearest: the table's window and ") + reader + "' differ for \"" +
+                context.note(std::string("seek_nearest: the table and ") + reader + " read different windows for \"" +
                              system::utf8FromAnsi(keys[i]) + "\"");
                 break;
             }
@@ -58,6 +57,14 @@ void seekNearestRawBy(benchmark::State& state, BenchContext& context, Seek seek)
         benchmark::DoNotOptimize((order.*seek)(keys[next], window));
         next = (next + 1) % keys.size();
     }
+}
+
+void seekNearestRaw(benchmark::State& state, BenchContext& context) {
+    seekNearestRawBy(state, context, &RawNameOrder::seek);
+}
+
+void seekNearestInOneStatement(benchmark::State& state, BenchContext& context) {
+    seekNearestRawBy(state, context, &RawNameOrder::seekInOneStatement);
 }
 
 void seekNearest(benchmark::State& state, BenchContext& context) {
@@ -79,45 +86,27 @@ void seekNearest(benchmark::State& state, BenchContext& context) {
 // counted. It tells what of seek_exact is the table's and what the list's repaints.
 void seekExactOnTable(benchmark::State& state, BenchContext& context) {
     ListedTable listed(context.largeDirectory(), "IND_NTEL");
-    sqlite3* connection = data::Connection::forDirectory(context.largeDirectory().string())->handle();
     const std::vector<AnsiString>& numbers = context.keys().numbers;
     // The table stands on the first number's record when the branch first runs, as the raw anchor's does.
     listed.table().seekExact({numbers.front()});
     std::size_t next = 0;
-    int statements = 0;
+    const StatementCounter counter(context.largeConnection());
     for (auto _ : state) {
-        StatementCounter counter(connection);
         listed.pointSourceAtTable();
         listed.table().setIndexName("IND_NTEL");
         benchmark::DoNotOptimize(listed.table().seekExact({numbers[next]}));
-        statements += counter.count();
         next = (next + 1) % numbers.size();
     }
-    state.counters["statements"] = benchmark::Counter(double(statements), benchmark::Counter::kAvgIterations);
+    reportStatements(state, counter.count());
 }
 
 }  // namespace
 
 void registerTableBenchmarks(BenchContext& context) {
-    repeated(benchmark::RegisterBenchmark(
-                 "seek_nearest.raw",
-                 [&context](benchmark::State& state) { seekNearestRawBy(state, context, &RawNameOrder::seek); }))
-        ->UseRealTime()
-        ->Unit(benchmark::kMicrosecond);
-    repeated(benchmark::RegisterBenchmark("seek_nearest.one_statement",
-                                          [&context](benchmark::State& state) {
-                                              seekNearestRawBy(state, context, &RawNameOrder::seekInOneStatement);
-                                          }))
-        ->UseRealTime()
-        ->Unit(benchmark::kMicrosecond);
-    repeated(benchmark::RegisterBenchmark("seek_nearest",
-                                          [&context](benchmark::State& state) { seekNearest(state, context); }))
-        ->UseRealTime()
-        ->Unit(benchmark::kMicrosecond);
-    repeated(benchmark::RegisterBenchmark("seek_exact.table",
-                                          [&context](benchmark::State& state) { seekExactOnTable(state, context); }))
-        ->UseRealTime()
-        ->Unit(benchmark::kMicrosecond);
+    registerFigure(context, "seek_nearest.raw", seekNearestRaw, Timing::Real);
+    registerFigure(context, "seek_nearest.one_statement", seekNearestInOneStatement, Timing::Real);
+    registerFigure(context, "seek_nearest", seekNearest, Timing::Real);
+    registerFigure(context, "seek_exact.table", seekExactOnTable, Timing::Real);
 }
 
 }  // namespace spravka::bench

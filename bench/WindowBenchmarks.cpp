@@ -13,7 +13,8 @@
 #include "bench/RawExactBranch.h"
 #include "bench/RawNameOrder.h"
 #include "bench/StatementCounter.h"
-#include "data/Connection.h"
+#include "data/DataSet.h"
+#include "data/DataSource.h"
 #include "data/Table.h"
 #include "lookup/TfrmFiz.h"
 #include "system/CodePage.h"
@@ -25,7 +26,7 @@ namespace spravka::bench {
 
 namespace {
 
-// A walk with the Down key goes back to its start this often, long before it could reach the end of the table.
+// A walk with the Down key goes back to its start this often, long before it could reach the end of its records.
 constexpr std::size_t walkLength = 10000;
 
 // The list repaints itself before a change returns; should it ever stop doing so, the figure forces the repaint
@@ -98,33 +99,46 @@ void keystrokeAddress(benchmark::State& state, BenchContext& context) {
     typeInto(state, context, window->EditNkv, context.keys().apartments, "keystroke_address");
 }
 
-void moveNext(benchmark::State& state, BenchContext& context) {
+}  // namespace
+
+void walkDown(benchmark::State& state, BenchContext& context, const std::function<void()>& restart,
+              const std::string& figure) {
     LookupSession& window = context.window();
-    window.chooseMode(1);
-    const AnsiString& start = context.keys().middleName;
-    window->EditFam->setAnsiText(start);
     widgets::DBCtrlGrid* list = window->DBCtrlGrid1;
     auto pressDown = [list] {
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
         QCoreApplication::sendEvent(list, &down);
     };
-    const bool atOnce = listRepaintsAtOnce(context, pressDown, "move_next");
+    const bool atOnce = listRepaintsAtOnce(context, pressDown, figure);
     std::size_t walked = 0;
     int paints = 0;
     for (auto _ : state) {
         if (++walked == walkLength) {
             walked = 0;
-            window->tblLico->seekNearest({start});
+            restart();
         }
         const int before = window.listPaints();
-        const Clock::time_point begin = Clock::now();
+        const Clock::time_point start = Clock::now();
         pressDown();
         if (!atOnce) list->repaint();
-        state.SetIterationTime(secondsBetween(begin, Clock::now()));
+        state.SetIterationTime(secondsBetween(start, Clock::now()));
         paints += window.listPaints() - before;
     }
     reportListPaints(state, paints);
-    if (window->tblLico->eof()) context.note("move_next: the walk reached the end of the table");
+    const data::DataSet* walkedOn = window->DataSource1->dataSet();
+    if (walkedOn && walkedOn->eof()) context.note(figure + ": the walk reached the end of the list's records");
+}
+
+namespace {
+
+// The Down key on the table in name mode, the walk starting in the middle of the name order.
+void moveNext(benchmark::State& state, BenchContext& context) {
+    LookupSession& window = context.window();
+    window.chooseMode(1);
+    const AnsiString& start = context.keys().middleName;
+    window->EditFam->setAnsiText(start);
+    walkDown(
+        state, context, [&] { window->tblLico->seekNearest({start}); }, "move_next");
 }
 
 void moveNextRaw(benchmark::State& state, BenchContext& context) {
@@ -143,11 +157,6 @@ void moveNextRaw(benchmark::State& state, BenchContext& context) {
     }
 }
 
-// The program's connection to the window's directory, whose statements the figures count.
-sqlite3* windowConnection() {
-    return data::Connection::forDirectory("DBphone")->handle();
-}
-
 // The Search button in telephone mode with a number that is there: the exact branch (the list pointed at the table,
 // tag IND_NTEL selected again, the exact search, the window re-read, the list repainted). Typing the number before it
 // is not counted.
@@ -161,7 +170,7 @@ void seekExact(benchmark::State& state, BenchContext& context) {
         window->EditTel->setAnsiText(numbers[next]);
         LookupSession::settle();
         const int before = window.listPaints();
-        StatementCounter counter(windowConnection(), context.side.exactBranchStatements.empty() ? 100 : 0);
+        StatementCounter counter(context.largeConnection(), context.side.exactBranchStatements.empty() ? 100 : 0);
         const Clock::time_point start = Clock::now();
         window->btnSearchClick(window->btnSearch);
         state.SetIterationTime(secondsBetween(start, Clock::now()));
@@ -174,7 +183,7 @@ void seekExact(benchmark::State& state, BenchContext& context) {
         next = (next + 1) % numbers.size();
     }
     reportListPaints(state, paints);
-    state.counters["statements"] = benchmark::Counter(double(statements), benchmark::Counter::kAvgIterations);
+    reportStatements(state, statements);
 }
 
 void seekExactRaw(benchmark::State& state, BenchContext& context) {
@@ -186,34 +195,23 @@ void seekExactRaw(benchmark::State& state, BenchContext& context) {
     RawRecord current;
     branch.search(numbers.front(), current);
     std::size_t next = 0;
-    int statements = 0;
+    const StatementCounter counter(context.raw().handle());
     for (auto _ : state) {
-        StatementCounter counter(context.raw().handle());
         benchmark::DoNotOptimize(branch.search(numbers[next], current));
-        statements += counter.count();
         next = (next + 1) % numbers.size();
     }
-    state.counters["statements"] = benchmark::Counter(double(statements), benchmark::Counter::kAvgIterations);
-}
-
-using Figure = void (*)(benchmark::State&, BenchContext&);
-
-void registerFigure(BenchContext& context, const char* name, Figure figure, bool manualTime) {
-    auto* benchmark = repeated(benchmark::RegisterBenchmark(name, [&context, figure](benchmark::State& state) {
-                          figure(state, context);
-                      }))->Unit(benchmark::kMicrosecond);
-    manualTime ? benchmark->UseManualTime() : benchmark->UseRealTime();
+    reportStatements(state, counter.count());
 }
 
 }  // namespace
 
 void registerWindowBenchmarks(BenchContext& context) {
-    registerFigure(context, "keystroke_name", keystrokeName, true);
-    registerFigure(context, "keystroke_address", keystrokeAddress, true);
-    registerFigure(context, "move_next.raw", moveNextRaw, false);
-    registerFigure(context, "move_next", moveNext, true);
-    registerFigure(context, "seek_exact.raw", seekExactRaw, false);
-    registerFigure(context, "seek_exact", seekExact, true);
+    registerFigure(context, "keystroke_name", keystrokeName, Timing::Manual);
+    registerFigure(context, "keystroke_address", keystrokeAddress, Timing::Manual);
+    registerFigure(context, "move_next.raw", moveNextRaw, Timing::Real);
+    registerFigure(context, "move_next", moveNext, Timing::Manual);
+    registerFigure(context, "seek_exact.raw", seekExactRaw, Timing::Real);
+    registerFigure(context, "seek_exact", seekExact, Timing::Manual);
 }
 
 }  // namespace spravka::bench
