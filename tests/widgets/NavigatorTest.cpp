@@ -48,6 +48,7 @@ struct ClickCase {
     std::vector<NavigatorButton> clicks;
     const char* shown;
     std::vector<Qt::Key> listKeys = {};  // pressed in the list first
+    bool modifiable = false;             // a table instead of a query, for the rows that insert
 };
 
 void PrintTo(const ClickCase& clickCase, std::ostream* out) {
@@ -58,7 +59,7 @@ class NavigatorClicks : public testing::TestWithParam<ClickCase> {};
 
 TEST_P(NavigatorClicks, MoveTheListAndLeaveTheFocusInTheEditor) {
     ListWindow list;
-    list.open(10, true);
+    list.open(10, GetParam().modifiable);
     list.edit->setText("Ivanov");
     list.edit->setFocus();
     list.edit->setCursorPosition(3);
@@ -71,23 +72,27 @@ TEST_P(NavigatorClicks, MoveTheListAndLeaveTheFocusInTheEditor) {
     EXPECT_EQ(list.edit->cursorPosition(), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, NavigatorClicks,
-    testing::Values(
-        ClickCase{"Next", {NavigatorButton::Next}, "1 [2] 3"},
-        ClickCase{"NextBelowTheBottomPanel", std::vector<NavigatorButton>(4, NavigatorButton::Next), "3 4 [5]"},
-        ClickCase{"Last", {NavigatorButton::Last}, "8 9 [10]"},
-        ClickCase{"Prior", {NavigatorButton::Last, NavigatorButton::Prior}, "8 [9] 10"},
-        ClickCase{"First", {NavigatorButton::Last, NavigatorButton::First}, "[1] 2 3"},
-        ClickCase{"DisabledFirst", {NavigatorButton::First}, "[1] 2 3"},
-        // A blank record is discarded first; the move starts from its record.
-        ClickCase{"NextAfterAnInsertInTheBottomPanel",
-                  {NavigatorButton::Next},
-                  "2 3 [4]",
-                  {Qt::Key_Down, Qt::Key_Down, Qt::Key_Insert}},
-        ClickCase{
-            "PriorAfterAnInsertAtTheLastRecord", {NavigatorButton::Prior}, "8 [9] 10", {Qt::Key_End, Qt::Key_Insert}}),
-    [](const testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, NavigatorClicks,
+                         testing::Values(ClickCase{"Next", {NavigatorButton::Next}, "1 [2] 3"},
+                                         ClickCase{"NextBelowTheBottomPanel",
+                                                   std::vector<NavigatorButton>(4, NavigatorButton::Next), "3 4 [5]"},
+                                         ClickCase{"Last", {NavigatorButton::Last}, "8 9 [10]"},
+                                         ClickCase{
+                                             "Prior", {NavigatorButton::Last, NavigatorButton::Prior}, "8 [9] 10"},
+                                         ClickCase{"First", {NavigatorButton::Last, NavigatorButton::First}, "[1] 2 3"},
+                                         ClickCase{"DisabledFirst", {NavigatorButton::First}, "[1] 2 3"},
+                                         // A blank record is discarded first; the move starts from its record.
+                                         ClickCase{.name = "NextAfterAnInsertInTheBottomPanel",
+                                                   .clicks = {NavigatorButton::Next},
+                                                   .shown = "2 3 [4]",
+                                                   .listKeys = {Qt::Key_Down, Qt::Key_Down, Qt::Key_Insert},
+                                                   .modifiable = true},
+                                         ClickCase{.name = "PriorAfterAnInsertAtTheLastRecord",
+                                                   .clicks = {NavigatorButton::Prior},
+                                                   .shown = "8 [9] 10",
+                                                   .listKeys = {Qt::Key_End, Qt::Key_Insert},
+                                                   .modifiable = true}),
+                         [](const testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
 
 TEST(Navigator, ActsOnlyWhenReleasedOverThePressedButton) {
     ListWindow list;
