@@ -16,20 +16,34 @@ void describeAsTheWindowDoes(data::Table& table, const std::filesystem::path& di
     table.addFieldObject("PLACE", 60);
 }
 
+void openPatternQuery(data::Query& query, const std::string& column, const AnsiString& pattern, data::FetchMode mode) {
+    query.close();
+    query.clearSql();
+    query.addSql("SELECT * FROM ABON");
+    query.addSql("WHERE " + column + " LIKE :pattern");
+    query.paramByName("pattern").value = pattern;
+    query.setFetchMode(mode);
+    query.open();
+}
+
+std::string shownNumbers(const data::DataSet& dataSet) {
+    std::string out;
+    for (int i = 0; i < int(dataSet.window().size()); ++i) {
+        const data::Record& record = dataSet.window()[std::size_t(i)];
+        std::string ntel = record.blank ? "_" : record.values[0].empty() ? "-" : record.values[0];
+        if (!out.empty()) out += ' ';
+        out += i == dataSet.current() ? "[" + ntel + "]" : ntel;
+    }
+    return out;
+}
+
 BrowsedTable::BrowsedTable(const std::filesystem::path& directory) {
     describeAsTheWindowDoes(table, directory);
     source.setDataSet(&table);
 }
 
 std::string BrowsedTable::shown() const {
-    std::string out;
-    for (int i = 0; i < int(table.window().size()); ++i) {
-        const data::Record& record = table.window()[std::size_t(i)];
-        std::string ntel = record.blank ? "_" : record.values[0].empty() ? "-" : record.values[0];
-        if (!out.empty()) out += ' ';
-        out += i == table.current() ? "[" + ntel + "]" : ntel;
-    }
-    return out;
+    return shownNumbers(table);
 }
 
 std::string BrowsedTable::play(const std::string& actions) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/DataSource.h"
+#include "data/Query.h"
 #include "data/Table.h"
 #include "support/RecordingLink.h"
 #include "support/SubscriberFile.h"
@@ -14,6 +15,14 @@ namespace spravka::test {
 
 // Declares the table of a directory as the window's layout does: file, tag IND_NTEL and the five field objects.
 void describeAsTheWindowDoes(data::Table& table, const std::filesystem::path& directory);
+
+// Opens the window's pattern query on `query`: every subscriber whose `column` is LIKE `pattern`, read as `mode` says.
+void openPatternQuery(data::Query& query, const std::string& column, const AnsiString& pattern,
+                      data::FetchMode mode = data::FetchMode::All);
+
+// The telephone numbers of a dataset's window, the current one in brackets: "100100 [200200] 300300"; "-" for a
+// record without number, "_" for a blank one, "" for an empty window.
+std::string shownNumbers(const data::DataSet& dataSet);
 
 // The subscriber table of a directory as the window has it: the five field objects, tag IND_NTEL, and a list that
 // shows three records. It is not opened here, so that a test can first break the file or start another process.
@@ -24,8 +33,7 @@ struct BrowsedTable {
     data::DataSource source;
     RecordingLink list{source, 3};
 
-    // The window's telephone numbers, the current one in brackets: "100100 [200200] 300300"; "-" for a record without
-    // number, "_" for a blank one, "" for an empty window.
+    // The window's telephone numbers, as shownNumbers gives them.
     std::string shown() const;
 
     // Plays user actions, separated by blanks: f first, l last, n next, p prior, d delete, i insert a blank record,

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "data/BrowsedTable.h"
 #include "data/DataSource.h"
 #include "data/DatabaseError.h"
 #include "support/MemoryDataSet.h"
@@ -11,6 +12,7 @@
 using spravka::data::DataSource;
 using spravka::test::MemoryDataSet;
 using spravka::test::RecordingLink;
+using spravka::test::shownNumbers;
 
 namespace {
 
@@ -18,18 +20,6 @@ std::vector<std::vector<std::string>> rows(int count) {
     std::vector<std::vector<std::string>> out;
     for (int i = 1; i <= count; ++i)
         out.push_back({"r" + std::to_string(i)});
-    return out;
-}
-
-// The window as the list would show it, the current record in brackets: "r1 [r2] r3".
-std::string shown(const MemoryDataSet& dataset) {
-    std::string out;
-    for (int i = 0; i < int(dataset.window().size()); ++i) {
-        const auto& record = dataset.window()[std::size_t(i)];
-        std::string value = record.blank ? "_" : record.values[0];
-        if (!out.empty()) out += ' ';
-        out += i == dataset.current() ? "[" + value + "]" : value;
-    }
     return out;
 }
 
@@ -54,7 +44,7 @@ struct Listed {
 
 TEST(RecordWindow, OpensOnTheFirstRecordsWithTheStartMarkSet) {
     Listed listed(5);
-    EXPECT_EQ(shown(*listed.dataset), "[r1] r2 r3");
+    EXPECT_EQ(shownNumbers(*listed.dataset), "[r1] r2 r3");
     EXPECT_TRUE(listed.dataset->bof());
     EXPECT_FALSE(listed.dataset->eof());
     EXPECT_EQ(listed.events, "A");
@@ -62,7 +52,7 @@ TEST(RecordWindow, OpensOnTheFirstRecordsWithTheStartMarkSet) {
 
 TEST(RecordWindow, OpeningAnEmptyResultRaisesNoScrollEventAndSetsBothMarks) {
     Listed listed(0);
-    EXPECT_EQ(shown(*listed.dataset), "");
+    EXPECT_EQ(shownNumbers(*listed.dataset), "");
     EXPECT_TRUE(listed.dataset->bof() && listed.dataset->eof());
     EXPECT_EQ(listed.events, "");
 }
@@ -90,7 +80,7 @@ TEST_P(RecordWindowMoves, KeepTheWindowMarksAndEvents) {
         else
             listed.dataset->moveBy(move);
     }
-    EXPECT_EQ(shown(*listed.dataset), c.window);
+    EXPECT_EQ(shownNumbers(*listed.dataset), c.window);
     EXPECT_EQ(listed.dataset->bof(), c.bof);
     EXPECT_EQ(listed.dataset->eof(), c.eof);
     EXPECT_EQ(listed.events, c.events);
@@ -118,7 +108,7 @@ TEST(RecordWindow, RepointingTheSourcePutsTheCurrentRecordAtTheTopWhenTwoFollowI
     listed.dataset->moveBy(3);  // r2 r3 [r4]
     listed.events.clear();
     listed.source.setDataSet(listed.dataset.get());
-    EXPECT_EQ(shown(*listed.dataset), "[r4] r5 r6");
+    EXPECT_EQ(shownNumbers(*listed.dataset), "[r4] r5 r6");
     EXPECT_EQ(listed.events, "");  // nothing moved
 }
 
@@ -127,7 +117,7 @@ TEST(RecordWindow, RepointingNearTheEndFillsFromBefore) {
     listed.dataset->last();
     listed.dataset->prior();  // r4 [r5] r6
     listed.source.setDataSet(listed.dataset.get());
-    EXPECT_EQ(shown(*listed.dataset), "r4 [r5] r6");
+    EXPECT_EQ(shownNumbers(*listed.dataset), "r4 [r5] r6");
 }
 
 TEST(RecordWindow, PlacingTheCurrentRecordKeepsItWhereTheDataAllows) {
@@ -135,18 +125,18 @@ TEST(RecordWindow, PlacingTheCurrentRecordKeepsItWhereTheDataAllows) {
     listed.dataset->moveBy(1);  // r1 [r2] r3
     listed.dataset->moveBy(3);  // r3 r4 [r5]
     listed.dataset->placeCurrentAt(1);
-    EXPECT_EQ(shown(*listed.dataset), "r4 [r5] r6");
+    EXPECT_EQ(shownNumbers(*listed.dataset), "r4 [r5] r6");
 }
 
 TEST(RecordWindow, WithoutLinkedControlsTheWindowKeepsItsRecordsUntilTheNextReadLaysItOut) {
     Listed listed(6);
     listed.dataset->moveBy(4);  // r3 r4 [r5]
     listed.source.setDataSet(nullptr);
-    EXPECT_EQ(shown(*listed.dataset), "r3 r4 [r5]");
+    EXPECT_EQ(shownNumbers(*listed.dataset), "r3 r4 [r5]");
     listed.dataset->next();
-    EXPECT_EQ(shown(*listed.dataset), "[r6]");
+    EXPECT_EQ(shownNumbers(*listed.dataset), "[r6]");
     listed.source.setDataSet(listed.dataset.get());
-    EXPECT_EQ(shown(*listed.dataset), "r4 r5 [r6]");
+    EXPECT_EQ(shownNumbers(*listed.dataset), "r4 r5 [r6]");
 }
 
 struct Scrolling {
@@ -170,7 +160,7 @@ TEST_P(WindowScrolling, KeepsThePlaceOfTheCurrentRecordAndReadsOnlyWhatEnters) {
     listed.events.clear();
     const int readBefore = listed.dataset->reads();
     listed.dataset->scrollBy(c.distance);
-    EXPECT_EQ(shown(*listed.dataset), c.window);
+    EXPECT_EQ(shownNumbers(*listed.dataset), c.window);
     EXPECT_EQ(listed.dataset->bof(), c.bof);
     EXPECT_EQ(listed.dataset->eof(), c.eof);
     EXPECT_EQ(listed.events, c.events);
@@ -221,7 +211,7 @@ TEST(RecordWindow, TheSourceMayBeFreedBeforeItsControls) {
 TEST(RecordWindow, ClosingEmptiesTheWindowAndMovesFailOnTheClosedDataset) {
     Listed listed(3);
     listed.dataset->close();
-    EXPECT_EQ(shown(*listed.dataset), "");
+    EXPECT_EQ(shownNumbers(*listed.dataset), "");
     try {
         listed.dataset->next();
         FAIL();
@@ -234,19 +224,19 @@ TEST(BlankRecord, InsertStartsItAtTheCurrentPlaceAndCancelBringsTheRecordsBack) 
     Listed listed(5, true);
     listed.dataset->next();  // r1 [r2] r3
     listed.dataset->insert();
-    EXPECT_EQ(shown(*listed.dataset), "r1 [_] r2");
+    EXPECT_EQ(shownNumbers(*listed.dataset), "r1 [_] r2");
     listed.dataset->cancel();
-    EXPECT_EQ(shown(*listed.dataset), "r1 [r2] r3");
+    EXPECT_EQ(shownNumbers(*listed.dataset), "r1 [r2] r3");
     EXPECT_EQ(listed.dataset->rows().size(), 5u);
 }
 
 TEST(BlankRecord, AppendStartsItUnderTheLastTwoRecordsWithTheEndMarkSet) {
     Listed listed(5, true);
     listed.dataset->append();
-    EXPECT_EQ(shown(*listed.dataset), "r4 r5 [_]");
+    EXPECT_EQ(shownNumbers(*listed.dataset), "r4 r5 [_]");
     EXPECT_TRUE(listed.dataset->eof());
     listed.dataset->cancel();
-    EXPECT_EQ(shown(*listed.dataset), "r3 r4 [r5]");
+    EXPECT_EQ(shownNumbers(*listed.dataset), "r3 r4 [r5]");
 }
 
 // Plays actions on the dataset, separated by blanks: f first, l last, n next, p prior, i insert, a append,
@@ -307,7 +297,7 @@ TEST_P(PendingBlankRecord, StandsBeforeItsRecordAndGivesItBackWithExactMarks) {
     const Blank& c = GetParam();
     Listed listed(c.records, true);
     play(listed, c.actions);
-    EXPECT_EQ(shown(*listed.dataset), c.window);
+    EXPECT_EQ(shownNumbers(*listed.dataset), c.window);
     EXPECT_EQ(listed.dataset->bof(), c.bof);
     EXPECT_EQ(listed.dataset->eof(), c.eof);
     EXPECT_EQ(listed.dataset->state() == spravka::data::DataSetState::Insert, c.pending);
@@ -337,14 +327,14 @@ TEST(BlankRecord, AMoveSettlesItFirst) {
     Listed listed(5, true);
     listed.dataset->insert();
     listed.dataset->last();
-    EXPECT_EQ(shown(*listed.dataset), "r3 r4 [r5]");
+    EXPECT_EQ(shownNumbers(*listed.dataset), "r3 r4 [r5]");
     EXPECT_EQ(listed.dataset->state(), spravka::data::DataSetState::Browse);
 }
 
 TEST(BlankRecord, ADatasetThatCannotBeModifiedRefusesIt) {
     Listed listed(3, false);
     EXPECT_THROW(listed.dataset->insert(), spravka::data::DatabaseError);
-    EXPECT_EQ(shown(*listed.dataset), "[r1] r2 r3");
+    EXPECT_EQ(shownNumbers(*listed.dataset), "[r1] r2 r3");
 }
 
 struct Deletion {
@@ -364,7 +354,7 @@ TEST_P(DeletingRecords, RereadsAroundThePlaceWhereItStood) {
     else
         listed.dataset->moveBy(c.moveBefore);
     listed.dataset->deleteRecord();
-    EXPECT_EQ(shown(*listed.dataset), c.window);
+    EXPECT_EQ(shownNumbers(*listed.dataset), c.window);
     EXPECT_EQ(int(listed.dataset->rows().size()), c.records - 1);
 }
 
@@ -388,6 +378,6 @@ TEST(DeletingRecords, ABlankRecordIsDiscardedInstead) {
     Listed listed(3, true);
     listed.dataset->insert();
     listed.dataset->deleteRecord();
-    EXPECT_EQ(shown(*listed.dataset), "[r1] r2 r3");
+    EXPECT_EQ(shownNumbers(*listed.dataset), "[r1] r2 r3");
     EXPECT_EQ(listed.dataset->rows().size(), 3u);
 }

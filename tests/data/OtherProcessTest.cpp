@@ -35,13 +35,7 @@ struct SharedFile {
 
     // The number of records a pattern query on the telephone number lists.
     std::string listedBy(const std::string& pattern, data::FetchMode mode = data::FetchMode::All) {
-        query.close();
-        query.clearSql();
-        query.addSql("SELECT * FROM ABON");
-        query.addSql("WHERE NTEL LIKE :pattern");
-        query.paramByName("pattern").value = pattern;
-        query.setFetchMode(mode);
-        query.open();
+        test::openPatternQuery(query, "NTEL", pattern, mode);
         return counted();
     }
     std::string counted() {
@@ -195,20 +189,9 @@ struct ReadAsListed {
 
     explicit ReadAsListed(const std::string& pattern) {
         source.setDataSet(&s.query);
-        s.query.addSql("SELECT * FROM ABON");
-        s.query.addSql("WHERE NTEL LIKE :pattern");
-        s.query.paramByName("pattern").value = pattern;
-        s.query.setFetchMode(data::FetchMode::OnDemand);
-        s.query.open();
+        test::openPatternQuery(s.query, "NTEL", pattern, data::FetchMode::OnDemand);
     }
-    std::string shown() const {
-        std::string out;
-        for (std::size_t i = 0; i < s.query.window().size(); ++i) {
-            const std::string& number = s.query.window()[i].values[0];
-            out += (i ? " " : "") + (int(i) == s.query.current() ? "[" + number + "]" : number);
-        }
-        return out;
-    }
+    std::string shown() const { return test::shownNumbers(s.query); }
     std::string after(const std::function<void()>& move) {
         std::string outcome = test::outcomeOf(move);
         return outcome == "ok" ? shown() : outcome;

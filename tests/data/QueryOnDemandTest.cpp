@@ -53,13 +53,7 @@ struct QueryOnDirectory {
     }
 
     void open(const std::string& utf8Pattern, FetchMode mode) {
-        query.close();
-        query.clearSql();
-        query.addSql("SELECT * FROM ABON");
-        query.addSql("WHERE NTEL LIKE :pattern");
-        query.paramByName("pattern").value = system::ansiFromUtf8(utf8Pattern);
-        query.setFetchMode(mode);
-        query.open();
+        test::openPatternQuery(query, "NTEL", system::ansiFromUtf8(utf8Pattern), mode);
     }
     std::string current() const {
         const data::Record* record = query.currentRecord();

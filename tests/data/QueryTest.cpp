@@ -39,12 +39,7 @@ struct PatternQuery {
     }
     // The numbers of every record the query lists for `pattern` on `column`.
     std::vector<std::string> matches(const char* column, const std::string& pattern) {
-        query.close();
-        query.clearSql();
-        query.addSql("SELECT * FROM ABON");
-        query.addSql(std::string("WHERE ") + column + " LIKE :pattern");
-        query.paramByName("pattern").value = system::ansiFromUtf8(pattern);
-        query.open();
+        test::openPatternQuery(query, column, system::ansiFromUtf8(pattern));
         std::vector<std::string> numbers;
         for (query.first(); !query.eof(); query.next())
             numbers.push_back(query.currentRecord()->values[query.fieldByName("NTEL").index]);
