@@ -1,6 +1,7 @@
 #include "data/BrowsedTable.h"
 
 #include <exception>
+#include <map>
 #include <stdexcept>
 
 namespace spravka::test {
@@ -37,6 +38,17 @@ std::string shownNumbers(const data::DataSet& dataSet) {
     return out;
 }
 
+bool playDataSetAction(data::DataSet& dataSet, char action) {
+    using data::DataSet;
+    static const std::map<char, void (DataSet::*)()> played = {
+        {'f', &DataSet::first},        {'l', &DataSet::last},   {'n', &DataSet::next},  {'p', &DataSet::prior},
+        {'d', &DataSet::deleteRecord}, {'i', &DataSet::insert}, {'c', &DataSet::cancel}};
+    auto found = played.find(action);
+    if (found == played.end()) return false;
+    (dataSet.*found->second)();
+    return true;
+}
+
 BrowsedTable::BrowsedTable(const std::filesystem::path& directory) {
     describeAsTheWindowDoes(table, directory);
     source.setDataSet(&table);
@@ -57,27 +69,6 @@ std::string BrowsedTable::play(const std::string& actions) {
             start = end + 1;
             std::string argument = action.size() > 2 ? action.substr(2) : "";
             switch (action[0]) {
-                case 'f':
-                    table.first();
-                    break;
-                case 'l':
-                    table.last();
-                    break;
-                case 'n':
-                    table.next();
-                    break;
-                case 'p':
-                    table.prior();
-                    break;
-                case 'd':
-                    table.deleteRecord();
-                    break;
-                case 'i':
-                    table.insert();
-                    break;
-                case 'c':
-                    table.cancel();
-                    break;
                 case 's':
                     table.seekNearest({argument});
                     break;
@@ -88,7 +79,7 @@ std::string BrowsedTable::play(const std::string& actions) {
                     table.setIndexName(argument);
                     break;
                 default:
-                    throw std::invalid_argument("no such action: " + action);
+                    if (!playDataSetAction(table, action[0])) throw std::invalid_argument("no such action: " + action);
             }
         }
     });

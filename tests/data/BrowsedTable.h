@@ -24,6 +24,10 @@ void openPatternQuery(data::Query& query, const std::string& column, const AnsiS
 // record without number, "_" for a blank one, "" for an empty window.
 std::string shownNumbers(const data::DataSet& dataSet);
 
+// Plays one action of the letters every dataset takes: f first, l last, n next, p prior, d delete, i insert a blank
+// record, c cancel it. False for any other letter, which is left to the caller.
+bool playDataSetAction(data::DataSet& dataSet, char action);
+
 // The subscriber table of a directory as the window has it: the five field objects, tag IND_NTEL, and a list that
 // shows three records. It is not opened here, so that a test can first break the file or start another process.
 struct BrowsedTable {
@@ -36,9 +40,9 @@ struct BrowsedTable {
     // The window's telephone numbers, as shownNumbers gives them.
     std::string shown() const;
 
-    // Plays user actions, separated by blanks: f first, l last, n next, p prior, d delete, i insert a blank record,
-    // c cancel it, s:X nearest search, e:X exact search (a miss shows as "miss"), t:TAG select a tag. Answers what the
-    // list shows afterwards, or the message of the first action that fails.
+    // Plays user actions, separated by blanks: the letters of playDataSetAction, s:X nearest search, e:X exact search
+    // (a miss shows as "miss"), t:TAG select a tag. Answers what the list shows afterwards, or the message of the first
+    // action that fails.
     std::string play(const std::string& actions);
 };
 

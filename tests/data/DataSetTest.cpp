@@ -11,6 +11,7 @@
 
 using spravka::data::DataSource;
 using spravka::test::MemoryDataSet;
+using spravka::test::playDataSetAction;
 using spravka::test::RecordingLink;
 using spravka::test::shownNumbers;
 
@@ -57,10 +58,24 @@ TEST(RecordWindow, OpeningAnEmptyResultRaisesNoScrollEventAndSetsBothMarks) {
     EXPECT_EQ(listed.events, "");
 }
 
+namespace {
+
+// Moves the dataset as a case says: 100 first, 200 last, otherwise a move by that many.
+void makeMove(MemoryDataSet& dataset, int move) {
+    if (move == 100)
+        dataset.first();
+    else if (move == 200)
+        dataset.last();
+    else
+        dataset.moveBy(move);
+}
+
+}  // namespace
+
 struct Moves {
     const char* name;
     int records;
-    std::vector<int> moves;  // 100 first, 200 last, otherwise a move by that many
+    std::vector<int> moves;  // as makeMove takes them
     const char* window;
     bool bof, eof;
     const char* events;  // after the open
@@ -72,14 +87,8 @@ TEST_P(RecordWindowMoves, KeepTheWindowMarksAndEvents) {
     const Moves& c = GetParam();
     Listed listed(c.records);
     listed.events.clear();
-    for (int move : c.moves) {
-        if (move == 100)
-            listed.dataset->first();
-        else if (move == 200)
-            listed.dataset->last();
-        else
-            listed.dataset->moveBy(move);
-    }
+    for (int move : c.moves)
+        makeMove(*listed.dataset, move);
     EXPECT_EQ(shownNumbers(*listed.dataset), c.window);
     EXPECT_EQ(listed.dataset->bof(), c.bof);
     EXPECT_EQ(listed.dataset->eof(), c.eof);
@@ -142,7 +151,7 @@ TEST(RecordWindow, WithoutLinkedControlsTheWindowKeepsItsRecordsUntilTheNextRead
 struct Scrolling {
     const char* name;
     int records;
-    std::vector<int> movesBefore;  // 200 last, otherwise a move by that many
+    std::vector<int> movesBefore;  // as makeMove takes them
     int distance;
     const char* window;
     bool bof, eof;
@@ -156,7 +165,7 @@ TEST_P(WindowScrolling, KeepsThePlaceOfTheCurrentRecordAndReadsOnlyWhatEnters) {
     const Scrolling& c = GetParam();
     Listed listed(c.records);
     for (int move : c.movesBefore)
-        move == 200 ? listed.dataset->last() : void(listed.dataset->moveBy(move));
+        makeMove(*listed.dataset, move);
     listed.events.clear();
     const int readBefore = listed.dataset->reads();
     listed.dataset->scrollBy(c.distance);
@@ -239,35 +248,14 @@ TEST(BlankRecord, AppendStartsItUnderTheLastTwoRecordsWithTheEndMarkSet) {
     EXPECT_EQ(shownNumbers(*listed.dataset), "r3 r4 [r5]");
 }
 
-// Plays actions on the dataset, separated by blanks: f first, l last, n next, p prior, i insert, a append,
-// c cancel, d delete, x the list let go of the dataset, r the list pointed at it again.
+// Plays actions on the dataset, separated by blanks: the letters of playDataSetAction, a append, x the list let go of
+// the dataset, r the list pointed at it again.
 void play(Listed& listed, const std::string& actions) {
     for (std::size_t start = 0; start < actions.size();) {
         std::size_t end = std::min(actions.find(' ', start), actions.size());
         switch (actions[start]) {
-            case 'f':
-                listed.dataset->first();
-                break;
-            case 'l':
-                listed.dataset->last();
-                break;
-            case 'n':
-                listed.dataset->next();
-                break;
-            case 'p':
-                listed.dataset->prior();
-                break;
-            case 'i':
-                listed.dataset->insert();
-                break;
             case 'a':
                 listed.dataset->append();
-                break;
-            case 'c':
-                listed.dataset->cancel();
-                break;
-            case 'd':
-                listed.dataset->deleteRecord();
                 break;
             case 'x':
                 listed.source.setDataSet(nullptr);
@@ -276,7 +264,8 @@ void play(Listed& listed, const std::string& actions) {
                 listed.source.setDataSet(listed.dataset.get());
                 break;
             default:
-                ADD_FAILURE() << "no such action: " << actions.substr(start, end - start);
+                if (!playDataSetAction(*listed.dataset, actions[start]))
+                    ADD_FAILURE() << "no such action: " << actions.substr(start, end - start);
         }
         start = end + 1;
     }
@@ -340,7 +329,7 @@ TEST(BlankRecord, ADatasetThatCannotBeModifiedRefusesIt) {
 struct Deletion {
     const char* name;
     int records;
-    int moveBefore;
+    int moveBefore;  // as makeMove takes it
     const char* window;
 };
 
@@ -349,10 +338,7 @@ class DeletingRecords : public testing::TestWithParam<Deletion> {};
 TEST_P(DeletingRecords, RereadsAroundThePlaceWhereItStood) {
     const Deletion& c = GetParam();
     Listed listed(c.records, true);
-    if (c.moveBefore == 200)
-        listed.dataset->last();
-    else
-        listed.dataset->moveBy(c.moveBefore);
+    makeMove(*listed.dataset, c.moveBefore);
     listed.dataset->deleteRecord();
     EXPECT_EQ(shownNumbers(*listed.dataset), c.window);
     EXPECT_EQ(int(listed.dataset->rows().size()), c.records - 1);
